@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/field_codec.h"
+#include "platform/text_concat.h"
 
 namespace corvina {
 
@@ -68,7 +69,7 @@ class JsonHelper {
     std::vector<std::string>& out_notes = notes ? *notes : ignored;
     Wrapper<T> wrapper;
     for (size_t i = 0; i < doc.size(); ++i) {
-      const std::string place = "[" + std::to_string(i) + "]";
+      const std::string place = concat("[", std::to_string(i), "]");
       if (!doc[i].is_object())
         throw JsonReadError(place + " is " + json_kind(doc[i]) + ", not an object");
       T record{};

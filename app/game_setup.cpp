@@ -11,10 +11,8 @@
 #include "puzzles/puzzles_behaviours.h"
 #include "screens/screens_behaviours.h"
 #include "screens/screens_script_commands.h"
+#include "corvina_paths.h"
 
-#ifndef CORVINA_ASSET_DIR
-#define CORVINA_ASSET_DIR "assets"
-#endif
 
 namespace corvina {
 

@@ -19,6 +19,8 @@
 #include "platform/tween/tween_manager.h"
 #include "platform/tween/tweens.h"
 #include "platform/type_builder.h"
+#include "corvina_paths.h"
+#include "platform/text_concat.h"
 
 namespace corvina {
 namespace {
@@ -42,7 +44,7 @@ void build(Scene& scene, int inactive) {
     Node& r = scene.create_node("Bg" + std::to_string(room), &root);
     ++made;
     for (int i = 0; i < 9 && made < 1000; ++i, ++made) {
-      Node& n = scene.create_node("n" + std::to_string(i), &r);
+      Node& n = scene.create_node(concat("n", std::to_string(i)), &r);
       n.add_sprite();
       if (made % 10 == 0) n.add_behaviour<Spinner>();
     }
@@ -50,7 +52,7 @@ void build(Scene& scene, int inactive) {
   Node& hidden = scene.create_node("hidden", &root);
   hidden.set_active(false);
   for (int i = 0; i < inactive; ++i) {
-    Node& n = scene.create_node("h" + std::to_string(i), &hidden);
+    Node& n = scene.create_node(concat("h", std::to_string(i)), &hidden);
     n.add_collider();
     if (i % 10 == 0) n.add_behaviour<Spinner>();
   }

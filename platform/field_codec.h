@@ -19,6 +19,7 @@
 #include "platform/parts.h"
 #include "platform/platform.h"
 #include "platform/ref_remap.h"
+#include "platform/text_concat.h"
 
 namespace corvina {
 
@@ -184,7 +185,7 @@ struct FieldCodec<std::vector<T>> {
     v.clear();
     v.resize(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
-      cx.push("[" + std::to_string(i) + "]");
+      cx.push(concat("[", std::to_string(i), "]"));
       FieldCodec<T>::read(j[i], v[i], cx);
       cx.pop();
     }

@@ -1,4 +1,5 @@
 #include "platform/scene_loader.h"
+#include "platform/text_concat.h"
 
 #include <fstream>
 #include <sstream>
@@ -316,7 +317,7 @@ class Loader : public FieldContext {
     const json& list = s["on_click"];
     if (!list.is_array()) fail("expected an array of listeners");
     for (size_t i = 0; i < list.size(); ++i) {
-      push("[" + std::to_string(i) + "]");
+      push(concat("[", std::to_string(i), "]"));
       const json& l = list[i];
       only_keys(l, {"node", "behaviour", "method"}, "a click listener");
       std::string path, type_name, method_name;

@@ -146,7 +146,8 @@ std::vector<uint8_t> class_layout(std::string_view class_name,
       bytes.push_back(static_cast<uint8_t>((length & 0x7F) | (length > 0x7F ? 0x80 : 0)));
       if (length <= 0x7F) break;
     }
-    bytes.insert(bytes.end(), t.begin(), t.end());
+    // Byte by byte: GCC 12 at -O3 misreads a range insert here (a false -Warray-bounds).
+    for (const char c : t) bytes.push_back(static_cast<uint8_t>(c));
   };
   text(class_name);
   for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(N >> shift));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/text_concat.h"
 
 namespace corvina {
 
@@ -18,7 +19,7 @@ class SimulatedAdsToolkit::SimulatedAlert final : public AlertDialog {
 namespace {
 
 std::string in_quotes(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  return concat("\"", text, "\"");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/http/url.h"
+#include "platform/text_concat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,8 +38,8 @@ bool valid_host(std::string_view host) {
 }  // namespace
 
 std::string Url::origin() const {
-  std::string out = scheme + "://" + host;
-  if (port != default_port(scheme)) out += ":" + std::to_string(port);
+  std::string out = concat(scheme, "://", host);
+  if (port != default_port(scheme)) out += concat(":", std::to_string(port));
   return out;
 }
 
@@ -72,14 +73,10 @@ std::optional<Url> parse_url(std::string_view text) {
   }
   if (!valid_host(host)) return std::nullopt;
   url.host = lower(host);
-  if (end == std::string_view::npos) {
-    url.target = "/";
-  } else {
-    std::string_view target = rest.substr(end);
-    target = target.substr(0, target.find('#'));
-    url.target =
-        target.empty() || target.front() != '/' ? "/" + std::string(target) : std::string(target);
-  }
+  std::string_view target =
+      end == std::string_view::npos ? std::string_view("/") : rest.substr(end);
+  target = target.substr(0, target.find('#'));
+  url.target = target.empty() || target.front() != '/' ? concat("/", target) : std::string(target);
   return url;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/headless/script_runner.h"
 #include "platform/http/http.h"
 #include "platform/scene_loader.h"
+#include "corvina_paths.h"
 
 namespace corvina::ads_test {
 

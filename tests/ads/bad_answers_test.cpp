@@ -7,6 +7,7 @@
 
 #include "ads_fixture.h"
 #include "http_test_support.h"
+#include "platform/text_concat.h"
 
 namespace corvina::ads_test {
 namespace {
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"DeeplyNested", body(std::string(20000, '[') + std::string(20000, ']')),
                   "[0] is"},
         BadAnswer{"HugeBody",
-                  body("[" + std::string(AdConfiguration::kLimits.max_body_bytes, ' ') + "]"),
+                  body(concat("[", std::string(AdConfiguration::kLimits.max_body_bytes, ' '), "]")),
                   "reply refused (reply body larger than"},
         BadAnswer{"RedirectToAnotherHost", redirect("https://ads.elsewhere.example/config.json"),
                   "reply refused (redirect from"},

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include "corvina_paths.h"
 
 namespace corvina::core_test {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/scene.h"
 #include "platform/type_builder.h"
 #include "tests/support/temp_folder.h"
+#include "corvina_paths.h"
 
 namespace corvina::testing {
 

@@ -10,6 +10,7 @@
 
 #include "engine_fixture.h"
 #include "platform/headless/script_runner.h"
+#include "corvina_paths.h"
 
 namespace corvina::testing {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/node.h"
 #include "puzzle_world.h"
 #include "puzzles/NumberLock.h"
+#include "platform/text_concat.h"
 
 namespace corvina::puzzle_test {
 namespace {
@@ -364,7 +365,7 @@ TEST_F(Lock, ChildrenPast33AreReportedAndTakeNoPresses) {
   Node& empty_view = w.node("zoom_container/zoom8");
   Node& big = w.scene().create_node("lock", &empty_view);
   for (int i = 1; i <= 34; ++i) {
-    Node& c = w.scene().create_node("c" + std::to_string(i), &big);
+    Node& c = w.scene().create_node(concat("c", std::to_string(i)), &big);
     c.set_local_position({static_cast<float>(-280 + 16 * i), 0, 0});
     c.add_sprite().sorting_order = 420;
     c.add_collider().size = {10, 10};

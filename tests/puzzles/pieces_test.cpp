@@ -13,6 +13,7 @@
 #include "puzzle_world.h"
 #include "puzzles/Property.h"
 #include "puzzles/puzzle_panel.h"
+#include "platform/text_concat.h"
 
 namespace corvina::puzzle_test {
 namespace {
@@ -84,7 +85,7 @@ TEST_P(PieceSetup, RecordsCollidersAndNumbers) {
   scene.begin();
   puzzle_panel::prepare_pieces(puzzle, 3, c.parts);
   for (int i = 1; i <= 3; ++i) {
-    SCOPED_TRACE("b" + std::to_string(i));
+    SCOPED_TRACE(concat("b", std::to_string(i)));
     EXPECT_EQ(records(i), c.records[i - 1]);
     Property* record = puzzle_panel::record_of(&piece(i));
     if (c.records[i - 1] == 0) {

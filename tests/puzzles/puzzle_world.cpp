@@ -13,6 +13,7 @@
 #include "platform/headless/script_runner.h"
 #include "platform/scene_loader.h"
 #include "puzzles/puzzles_behaviours.h"
+#include "corvina_paths.h"
 
 namespace corvina::puzzle_test {
 

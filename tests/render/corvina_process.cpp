@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstring>
+#include "corvina_paths.h"
 
 extern char** environ;
 

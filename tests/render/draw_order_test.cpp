@@ -7,6 +7,7 @@
 
 #include "platform/sdl/draw_list.h"
 #include "render_fixture.h"
+#include "platform/text_concat.h"
 
 namespace corvina::testing {
 namespace {
@@ -66,7 +67,7 @@ TEST(DrawListTest, OrderAgreesWithTheScenesAboveRule) {
   std::vector<Node*> nodes{&root};
   for (int i = 0; i < 60; ++i) {
     Node* parent = nodes[random() % nodes.size()];
-    Node& n = scene.create_node("n" + std::to_string(i), parent);
+    Node& n = scene.create_node(concat("n", std::to_string(i)), parent);
     switch (random() % 3) {
       case 0:
         n.add_sprite().sorting_order = static_cast<int>(random() % 5) - 2;

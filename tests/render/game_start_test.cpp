@@ -8,6 +8,7 @@
 
 #include "corvina_process.h"
 #include "render_fixture.h"
+#include "corvina_paths.h"
 
 namespace corvina::testing {
 namespace {

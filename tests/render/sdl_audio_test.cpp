@@ -9,6 +9,7 @@
 
 #include "platform/sdl/sdl_audio.h"
 #include "render_fixture.h"
+#include "corvina_paths.h"
 
 namespace corvina::testing {
 namespace {

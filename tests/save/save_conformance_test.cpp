@@ -14,6 +14,7 @@
 #include "core/save/nrbf_reader.h"
 #include "core/save/nrbf_writer.h"
 #include "tests/save/save_test_support.h"
+#include "platform/text_concat.h"
 
 #if !defined(CORVINA_MONO) || !defined(CORVINA_SAVE_TOOL)
 #error "tests/save/CMakeLists.txt gives the paths of mono and of the conformance tool"
@@ -39,7 +40,7 @@ void PrintTo(const ConformanceCase& c, std::ostream* out) {
 
 std::string repeat(const std::string& command, int from, int to) {
   std::string line = command;
-  for (int i = from; i <= to; ++i) line += " " + std::to_string(i);
+  for (int i = from; i <= to; ++i) line += concat(" ", std::to_string(i));
   return line + "\n";
 }
 
@@ -84,7 +85,7 @@ class SaveConformance : public ::testing::TestWithParam<ConformanceCase> {
     return output.str();
   }
 
-  std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+  std::string quoted(const fs::path& path) { return concat("'", path.string(), "'"); }
 
   TempFolder folder_;
 };

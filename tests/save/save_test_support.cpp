@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/save/nrbf_format.h"
+#include "platform/text_concat.h"
 
 namespace corvina::save_test {
 
@@ -19,21 +20,21 @@ std::string describe(const SaveData& data) {
   for (const auto& member : nrbf::kFlagMembers) {
     const FlagArray& flags = data.*member.field;
     text += std::string(member.name) + " length=" + std::to_string(flags.size()) + " set=";
-    std::string separator;
+    const char* separator = "";
     for (int i = 0; i < flags.size(); ++i) {
       if (!flags[i]) continue;
-      text += separator + std::to_string(i);
+      text += concat(separator, std::to_string(i));
       separator = ",";
     }
     text += "\n";
   }
   const InventoryList& list = data.inv_arr;
-  text += "inv_arr size=" + std::to_string(list.size()) +
-          " capacity=" + std::to_string(list.capacity()) +
-          " version=" + std::to_string(list.version()) + " items=";
-  std::string separator;
+  text += concat("inv_arr size=", std::to_string(list.size()),
+                 " capacity=", std::to_string(list.capacity()),
+                 " version=", std::to_string(list.version()), " items=");
+  const char* separator = "";
   for (int32_t item : list) {
-    text += separator + std::to_string(item);
+    text += concat(separator, std::to_string(item));
     separator = ",";
   }
   return text + "\n";

@@ -13,6 +13,7 @@
 #include "platform/scene_loader.h"
 #include "platform/screen_capture/screen_grabber.h"
 #include "screens/screens_behaviours.h"
+#include "corvina_paths.h"
 
 namespace corvina::screens_test {
 

@@ -9,6 +9,7 @@
 #include "platform/scene_loader.h"
 #include "screens/screens_behaviours.h"
 #include "screens/solid_png.h"
+#include "corvina_paths.h"
 
 namespace corvina::screens_test {
 

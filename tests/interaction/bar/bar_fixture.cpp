@@ -15,6 +15,7 @@
 #include "interaction/bar_layout.h"
 #include "interaction/box_add.h"
 #include "platform/scene_loader.h"
+#include "corvina_paths.h"
 
 namespace corvina::testing {
 

@@ -9,6 +9,7 @@
 #include "interaction/Zoom_Touch.h"
 #include "interaction/interaction_behaviours.h"
 #include "platform/scene_loader.h"
+#include "corvina_paths.h"
 
 namespace corvina::zoom_test {
 

@@ -17,6 +17,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/scene.h"
 #include "puzzles/count_puzzle.h"
+#include "platform/text_concat.h"
 
 namespace corvina::puzzle_test {
 namespace {
@@ -306,7 +307,7 @@ TEST(CountGridStartUp, ATileWithoutARecordIsGivenOneAndReported) {
   Node& root = scene.create_node("root", nullptr);
   Node& grid = scene.create_node("grid", &root);
   for (int i = 1; i <= kTiles; ++i) {
-    Node& tile = scene.create_node("b" + std::to_string(i), &grid);
+    Node& tile = scene.create_node(concat("b", std::to_string(i)), &grid);
     tile.add_sprite().size = {40, 40};
     if (i == 3) continue;
     tile.add_collider().size = {30, 30};
