@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/data_folder.h"
+#include "platform/text_concat.h"
+
 namespace corvina {
 
 namespace {
@@ -18,17 +21,28 @@ struct Loaded {
 
 Loaded open_module() {
   Loaded out;
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) {
-    out.error = "cannot find the running executable: " + ec.message();
+  const fs::path exe = executable_path();
+  if (exe.empty()) {
+    out.error = "cannot find the running executable (/proc/self/exe)";
     return out;
   }
-  const fs::path file = exe.parent_path() / kDesktopModuleFile;
-  // Local: the module's own symbols stay out of the way of anything opened later.
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = nullptr;
+  fs::path file;
+  std::string failures;
+  for (const fs::path& place : desktop_module_places(exe, kDesktopModuleFile)) {
+    std::error_code ec;
+    if (!fs::exists(place, ec)) {
+      failures += concat(failures.empty() ? "" : "; ", place.string(), " does not exist");
+      continue;
+    }
+    file = place;
+    // Local: the module's own symbols stay out of the way of anything opened later.
+    handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle) break;
+    failures += concat(failures.empty() ? "" : "; ", dlerror());
+  }
   if (!handle) {
-    out.error = std::string("cannot open the desktop front end: ") + dlerror();
+    out.error = concat("cannot open the desktop front end: ", failures);
     return out;
   }
   using Entry = const DesktopModule* (*)();

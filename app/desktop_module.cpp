@@ -10,6 +10,7 @@
 #include "app/game_setup.h"
 #include "app/headless_main.h"
 #include "app/options.h"
+#include "app/version.h"
 #include "platform/http/curl_transport.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl/desktop_loop.h"
@@ -44,6 +45,7 @@ int with_game(const Options& options, bool off_screen, Play play) {
     std::cerr << "corvina: " << e.what() << '\n';
     return 1;
   }
+  platform->log(kVersionLine);
   std::unique_ptr<Scene> scene;
   try {
     scene = load_scene(options.scene, *platform, game_behaviours());

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/game_setup.h"
+#include "app/version.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script_runner.h"
 #include "platform/scene_loader.h"
@@ -13,6 +14,7 @@ namespace corvina {
 int run_headless(const Options& options, const HeadlessExtras& extras) {
   HeadlessPlatform platform(options.platform, options.data_dir.value_or(default_data_dir()),
                             options.seed, [](std::string_view line) { std::cout << line << '\n'; });
+  platform.log(kVersionLine);
   std::unique_ptr<Scene> scene;
   try {
     scene = load_scene(options.scene, platform, game_behaviours());

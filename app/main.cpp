@@ -6,6 +6,7 @@
 #include "app/desktop_script_commands.h"
 #include "app/headless_main.h"
 #include "app/options.h"
+#include "app/version.h"
 
 namespace {
 
@@ -33,12 +34,21 @@ int main(int argc, char** argv) {
     std::cerr << "corvina: " << error << "\n" << corvina::kUsage;
     return 2;
   }
-  if (options->headless) return corvina::run_headless(*options, desktop_extras());
+  if (options->show_version) {
+    std::cout << corvina::kVersionLine << '\n';
+    return 0;
+  }
+  corvina::Options resolved = *options;
+  if (!corvina::resolve_scene(resolved, error)) {
+    std::cerr << "corvina: " << error << '\n';
+    return corvina::kExitSceneRefused;
+  }
+  if (resolved.headless) return corvina::run_headless(resolved, desktop_extras());
   const corvina::DesktopModule* desktop = corvina::desktop_module(error);
   if (!desktop) {
     std::cerr << "corvina: " << error << '\n';
     return 1;
   }
-  return options->screenshot ? desktop->first_frame_screenshot(*options)
-                             : desktop->run_window(*options);
+  return resolved.screenshot ? desktop->first_frame_screenshot(resolved)
+                             : desktop->run_window(resolved);
 }

@@ -4,17 +4,17 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/game_setup.h"
+#include "app/data_folder.h"
 
 namespace corvina {
 
 const char* const kUsage =
-    "usage: corvina [--headless] [--script FILE] [--scene FILE] [--data-dir DIR]\n"
-    "               [--platform desktop|web|android] [--seed N] [--screenshot FILE]\n";
+    "usage: corvina [--headless] [--script FILE] [--scene FILE] [--assets DIR]\n"
+    "               [--data-dir DIR] [--platform desktop|web|android] [--seed N]\n"
+    "               [--screenshot FILE] [--version]\n";
 
 std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error) {
   Options o;
-  o.scene = default_scene_path();
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&](const char* name) -> const char* {
@@ -34,6 +34,12 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
       const char* v = value("--scene");
       if (!v) return std::nullopt;
       o.scene = v;
+    } else if (arg == "--assets") {
+      const char* v = value("--assets");
+      if (!v) return std::nullopt;
+      o.assets = v;
+    } else if (arg == "--version") {
+      o.show_version = true;
     } else if (arg == "--data-dir") {
       const char* v = value("--data-dir");
       if (!v) return std::nullopt;
@@ -81,6 +87,17 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
     return std::nullopt;
   }
   return o;
+}
+
+bool resolve_scene(Options& options, std::string& error) {
+  if (!options.scene.empty()) return true;
+  const DataFolderSearch search = find_data_folder(options.assets, executable_path());
+  if (!search.found) {
+    error = search.error();
+    return false;
+  }
+  options.scene = *search.found / "scene.json";
+  return true;
 }
 
 std::filesystem::path default_data_dir() {

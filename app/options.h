@@ -13,17 +13,24 @@ namespace corvina {
 struct Options {
   bool headless = false;
   std::optional<std::filesystem::path> script;
+  /// The scene file; empty until `resolve_scene` fills it from --assets or the data search.
   std::filesystem::path scene;
+  std::optional<std::filesystem::path> assets;
   std::optional<std::filesystem::path> data_dir;
   std::optional<std::filesystem::path> screenshot;
   PlatformKind platform = PlatformKind::desktop;
   uint32_t seed = 0;
   bool seed_given = false;
+  bool show_version = false;
 };
 
 /// Parses argv; on a bad command line returns nullopt and puts the reason in `error`.
 std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error);
 extern const char* const kUsage;
+
+/// Fills `options.scene` from the game's data folder when --scene did not name one. False,
+/// with the places tried in `error`, when no data folder holds a scene.
+bool resolve_scene(Options& options, std::string& error);
 
 /// The per-user data folder of the game: $XDG_DATA_HOME/corvina, else ~/.local/share/corvina.
 std::filesystem::path default_data_dir();

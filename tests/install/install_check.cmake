@@ -1,0 +1,76 @@
+# Installs the built game (MODE=prefix: `cmake --install` into a prefix that is then moved
+# elsewhere; MODE=deb: the CPack Debian package unpacked with `dpkg -x`) and checks that the
+# installed copy starts on its own: its version, its title from its installed data, a clear
+# error for a missing data folder, and no file written into the installed tree.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/run)
+
+function(run_checked)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${ARGN} failed (${rc}):\n${out}\n${err}")
+  endif()
+endfunction()
+
+if(MODE STREQUAL "prefix")
+  run_checked(${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/installed)
+  # Moved after installing: the game must find everything relative to its own place.
+  file(RENAME ${WORK}/installed ${WORK}/moved)
+  set(root ${WORK}/moved)
+elseif(MODE STREQUAL "deb")
+  run_checked(cpack -G DEB -B ${WORK}/package --config ${BUILD}/CPackConfig.cmake)
+  file(GLOB deb ${WORK}/package/corvina_*.deb)
+  if(NOT deb)
+    message(FATAL_ERROR "cpack made no corvina_*.deb in ${WORK}/package")
+  endif()
+  execute_process(COMMAND dpkg-deb -f ${deb} Depends OUTPUT_VARIABLE depends)
+  foreach(needed libsdl2-2.0-0 libstdc++6 fonts-dejavu-core)
+    string(FIND "${depends}" "${needed}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the package does not depend on ${needed}: ${depends}")
+    endif()
+  endforeach()
+  run_checked(dpkg -x ${deb} ${WORK}/root)
+  set(root ${WORK}/root/usr)
+else()
+  message(FATAL_ERROR "MODE is prefix or deb, not '${MODE}'")
+endif()
+
+set(game ${root}/bin/corvina)
+foreach(part bin/corvina lib/corvina/corvina_desktop.so share/corvina/scene.json
+    share/applications/corvina.desktop share/metainfo/corvina.metainfo.xml
+    share/icons/hicolor/48x48/apps/corvina.png)
+  if(NOT EXISTS ${root}/${part})
+    message(FATAL_ERROR "the installed tree has no ${part}")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${game} --version OUTPUT_VARIABLE version RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT version STREQUAL "Corvina ${VERSION}\n")
+  message(FATAL_ERROR "--version printed '${version}' (exit ${rc}), not 'Corvina ${VERSION}'")
+endif()
+
+file(GLOB_RECURSE data_before LIST_DIRECTORIES true ${root}/share/corvina/*)
+# From a working folder of its own, with its own data folder for the save.
+execute_process(COMMAND ${game} --headless --script ${SCRIPT} --data-dir ${WORK}/data
+  WORKING_DIRECTORY ${WORK}/run RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the installed game did not reach its title (exit ${rc}):\n${out}\n${err}")
+endif()
+string(REGEX MATCH "^[^\n]*" first_line "${out}")
+if(NOT first_line STREQUAL "Corvina ${VERSION}")
+  message(FATAL_ERROR "the log's first line is '${first_line}', not the version")
+endif()
+if(NOT EXISTS ${WORK}/data/corvina_may25.txt)
+  message(FATAL_ERROR "the installed game wrote no save into its data folder")
+endif()
+file(GLOB_RECURSE data_after LIST_DIRECTORIES true ${root}/share/corvina/*)
+if(NOT data_before STREQUAL data_after)
+  message(FATAL_ERROR "the installed game wrote into its installed data")
+endif()
+
+execute_process(COMMAND ${game} --headless --assets ${WORK}/no-such-folder --data-dir ${WORK}/data
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "no game data \\(scene.json\\) in ${WORK}/no-such-folder")
+  message(FATAL_ERROR "a missing data folder gave exit ${rc} and '${err}'")
+endif()
