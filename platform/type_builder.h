@@ -38,6 +38,8 @@ class TypeBuilder {
       } else if constexpr (std::is_same_v<F, std::vector<int>>) {
         if (flag_index)
           for (int v : value) check_flag(v, cx);
+      } else {
+        static_cast<void>(flag_index);  // Only whole numbers can name flags.
       }
     };
     if constexpr (Remappable<F>)

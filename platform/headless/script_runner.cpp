@@ -218,6 +218,11 @@ bool ScriptRunner::parse(std::istream& script, std::vector<Line>& lines, std::st
   return true;
 }
 
+bool ScriptRunner::check(std::istream& script, std::string& error) const {
+  std::vector<Line> lines;
+  return parse(script, lines, error);
+}
+
 int ScriptRunner::run(std::istream& script, const std::string& script_name, std::ostream& errors) {
   std::vector<Line> lines;
   std::string error;

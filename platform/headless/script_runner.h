@@ -54,6 +54,10 @@ class ScriptRunner {
   /// Failures go to `errors` as "NAME:LINE: message".
   int run(std::istream& script, const std::string& script_name, std::ostream& errors);
 
+  /// Checks a script's lines without running them: false, with "LINE: message" in `error`,
+  /// for a malformed one.
+  bool check(std::istream& script, std::string& error) const;
+
   void step_frames(int count);
   bool stopped() const { return stopped_; }
   void stop() { stopped_ = true; }

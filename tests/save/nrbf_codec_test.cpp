@@ -87,8 +87,8 @@ TEST(SaveRoundTrip, DecodeGivesBackWhatWasEncoded) {
   const char* specs[] = {
       "",
       "set obj_arr 7\nadd 7",
-      "set hit_arr 0 1 50 104\nset door_arr 104\nset seen_arr 3\nset code_arr 3\n"
-      "set obj_eff_arr1 9",
+      ("set hit_arr 0 1 50 104\nset door_arr 104\nset seen_arr 3\nset code_arr 3\n"
+       "set obj_eff_arr1 9"),
       "add 7 9 12\nremove 9\nremove 99",
       "add 7\nclear",
       "list new",
