@@ -35,6 +35,16 @@ float scene_z(const Node& node) {
   return z < 0 ? z + 360 : z;
 }
 
+/// Adds `rise` to the drawing order of everything drawn at `node` and below it, switched on or
+/// not, so that their order among themselves and against their piece stays as the scene gave it.
+void raise_drawn_parts(Node& node, int rise) {
+  if (Sprite* s = node.sprite()) s->sorting_order += rise;
+  if (Image* i = node.image()) i->sorting_order += rise;
+  if (RawImage* r = node.raw_image()) r->sorting_order += rise;
+  if (Text* t = node.text()) t->sorting_order += rise;
+  for (const auto& child : node.children()) raise_drawn_parts(*child, rise);
+}
+
 }  // namespace
 
 Node* piece(const Node& puzzle, int i) {
@@ -165,7 +175,13 @@ int log_places_on_target(Behaviour& puzzle, int total, const std::vector<int>& t
 }
 
 void raise_above(Node& node, const Property& above) {
-  if (Sprite* sprite = node.sprite()) sprite->sorting_order = above.sort_order + 5;
+  Sprite* sprite = node.sprite();
+  if (!sprite) return;
+  const int rise = above.sort_order + 5 - sprite->sorting_order;
+  sprite->sorting_order += rise;
+  // What is drawn on the piece (its letter, its number) rises with it: raised alone, the piece's
+  // picture would cover it.
+  for (const auto& child : node.children()) raise_drawn_parts(*child, rise);
 }
 
 }  // namespace corvina::puzzle_panel

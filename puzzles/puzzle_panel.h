@@ -100,7 +100,10 @@ int log_places_on_target(Behaviour& puzzle, int total, const std::vector<int>& t
                          std::string_view prefix = "");
 
 /// Raises the drawing order of `node`'s sprite to `above.sort_order` + 5, so that a piece in
-/// play draws over its neighbours; a node without a sprite is left alone.
+/// play draws over its neighbours, and everything drawn on the piece (its children's sprites,
+/// images and texts, at any depth) by the same amount, so that a label stays on top of its
+/// piece. A node without a sprite is left alone. Raising again to the same order changes
+/// nothing.
 void raise_above(Node& node, const Property& above);
 
 }  // namespace puzzle_panel
