@@ -83,7 +83,7 @@ void NumberLock::click_fun(Node& clk_node) {
       break;
   }
   if (click_eff) puzzle_panel::start_pulse(clk_node, kPulseFactor, kPulseHalfSeconds, false);
-  invoke("check_fun", kCheckDelay);
+  schedule("check_fun", kCheckDelay);
 }
 
 void NumberLock::press_key(Node& key) {
@@ -176,6 +176,8 @@ void NumberLock::solve() {
 
 void NumberLock::on_disable() {
   if (Global::inner_open) return;
+  // A check still pending would read the entry this reset clears.
+  drop_scheduled();
   val_get_arr.clear();
   switch (kind()) {
     case Kind::keypad:

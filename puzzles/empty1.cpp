@@ -52,7 +52,7 @@ void empty1::click_fun() {
   }
   refuse_move();
   mclip1 = NodeRef();
-  invoke("move_enab_fun", kRefusalPause);
+  schedule("move_enab_fun", kRefusalPause);
 }
 
 void empty1::check_fun() {

@@ -4,6 +4,18 @@
 // Derived classes name themselves as the template argument (class Lock : public
 // PanelPuzzle<Lock>), so that each class keeps its own reference, as every puzzle class of the
 // game has its own `Global`.
+//
+// Delayed steps of play (a check after a move, the reopening of picks after a refusal) are
+// scheduled with schedule(), and the puzzle's reset drops them with drop_scheduled(): a step
+// left pending when the panel closed belongs to the closed play, and run in the next opening it
+// would act on that play's pieces or open a gate in the middle of its move. The close after
+// success (open_fun) is not such a step: the solved view's hotspot must take its solved look
+// however the player left the view.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/global.h"
 #include "platform/behaviour.h"
@@ -29,6 +41,19 @@ class PanelPuzzle : public Behaviour {
   static void reset_class_state() { Global = BehaviourRef<corvina::Global>(); }
 
  protected:
+  /// A delayed self-call of `method` after `seconds`, as one step of the play under way: the
+  /// next reset drops it (drop_scheduled), so it never reaches a later opening of the panel.
+  void schedule(std::string_view method, float seconds) {
+    this->invoke(method, seconds);
+    if (std::find(scheduled_.begin(), scheduled_.end(), method) == scheduled_.end())
+      scheduled_.emplace_back(method);
+  }
+  /// Drops every call schedule() made that has not run yet; part of every reset of the panel.
+  void drop_scheduled() {
+    for (const std::string& method : scheduled_) this->cancel_invoke(method);
+    scheduled_.clear();
+  }
+
   /// The common end of the solve sequence (puzzle_panel::store_solution) through this class's
   /// controller, which must be there; open_fun then closes the view it solved.
   void store_solution(SolveRewards rewards) {
@@ -46,6 +71,8 @@ class PanelPuzzle : public Behaviour {
 
  private:
   int solved_zoom_ = 0;
+  /// The methods schedule() has scheduled since the last reset.
+  std::vector<std::string> scheduled_;
 };
 
 }  // namespace corvina

@@ -100,6 +100,8 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
     }
     scale_Sequence.kill();
     clear_selection();
+    // A check or a reopening still pending belongs to the closed play.
+    this->drop_scheduled();
     move = true;
   }
 
@@ -196,7 +198,7 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
     Global->Play_Sound("move_btn_snd");
     move = false;
     exchange_.start(*first, *second, *first_record, temp_pos1, temp_pos2);
-    this->invoke("check_fun", kCheckDelay);
+    this->schedule("check_fun", kCheckDelay);
   }
 
   /// A move the neighbour table does not allow: "wrong_clk_snd" and the screen's shake. What the

@@ -74,7 +74,7 @@ void rot_puzzle::rot_fun() {
   }
   record->val = value;
   turn_ = puzzle_panel::turn_to(dial, value, kTurnSeconds);
-  invoke("move_enab_fun", kTurnPause);
+  schedule("move_enab_fun", kTurnPause);
 }
 
 void rot_puzzle::ok_fun() {
@@ -96,7 +96,7 @@ void rot_puzzle::ok_fun() {
   turn_ = puzzle_panel::turn_to(*round_mc, kRest, kTurnSeconds);
   record->val = kRest;
   clock_rot = false;
-  invoke("move_enab_fun", kTurnPause);
+  schedule("move_enab_fun", kTurnPause);
 }
 
 void rot_puzzle::move_enab_fun() {
@@ -105,6 +105,9 @@ void rot_puzzle::move_enab_fun() {
 
 void rot_puzzle::on_disable() {
   if (mclip && !Global::inner_open) {
+    // This reset opens the turn gate itself; a reopening still pending from the closed play
+    // would open it again in the middle of the next opening's turn.
+    drop_scheduled();
     rot_clk = true;
     clk_str.clear();
     if (Property* record = dial_record()) {

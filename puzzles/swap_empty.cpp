@@ -81,7 +81,7 @@ void swap_empty::move_onto(Node& gap, const Property& gap_record, const Property
   }
   refuse_move();
   mclip2 = NodeRef();
-  invoke("move_enab_fun", kRefusalPause);
+  schedule("move_enab_fun", kRefusalPause);
 }
 
 void swap_empty::check_fun() {
