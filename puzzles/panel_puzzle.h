@@ -34,7 +34,7 @@ class PanelPuzzle : public Behaviour {
 
   /// Closes the panel after success; a delayed call 0.3 s after it.
   void open_fun() {
-    if (Global) puzzle_panel::close_solved_view(*this, *Global, solved_zoom_);
+    if (Global) puzzle_panel::close_solved_view(*this, *Global, solved_);
   }
 
   /// Puts the class-wide fields back as in a fresh process.
@@ -57,7 +57,7 @@ class PanelPuzzle : public Behaviour {
   /// The common end of the solve sequence (puzzle_panel::store_solution) through this class's
   /// controller, which must be there; open_fun then closes the view it solved.
   void store_solution(SolveRewards rewards) {
-    solved_zoom_ = puzzle_panel::store_solution(*this, *Global, rewards);
+    solved_ = puzzle_panel::store_solution(*this, *Global, rewards);
   }
   /// The success of the picking puzzles and of the dial: "sucesss", input closed until the view
   /// has closed, then store_solution.
@@ -65,12 +65,13 @@ class PanelPuzzle : public Behaviour {
     scene().platform().log("sucesss");
     corvina::Global::mouse_enabled = false;
     store_solution(rewards);
+    solved_.input_closed = true;
   }
 
   static inline BehaviourRef<corvina::Global> Global;
 
  private:
-  int solved_zoom_ = 0;
+  SolvedView solved_;
   /// The methods schedule() has scheduled since the last reset.
   std::vector<std::string> scheduled_;
 };

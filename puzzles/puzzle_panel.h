@@ -28,6 +28,16 @@ struct SolveRewards {
   int iobj_remove = 0;
 };
 
+/// The view a puzzle solved, as its close after success needs it.
+struct SolvedView {
+  /// The view's number: `Global::current_zoom` at success.
+  int zoom = 0;
+  /// The room whose hotspot opened it: `Global::current_bg` at success.
+  int room = 0;
+  /// Whether success closed input until the close (the lock's success leaves it open).
+  bool input_closed = false;
+};
+
 namespace puzzle_panel {
 
 /// Seconds from success to the closing of the view.
@@ -70,13 +80,15 @@ bool pass_clue_gate(Behaviour& puzzle, int seen_val);
 /// (`code_arr[current_zoom]`) set and saved, then the rewards (the item's removal saves again),
 /// then `open_fun` scheduled on `puzzle` after kCloseDelay. Returns the view it solved, which
 /// `close_solved_view` wants. The clue reaches the file only through a later save.
-int store_solution(Behaviour& puzzle, Global& global, SolveRewards rewards);
+SolvedView store_solution(Behaviour& puzzle, Global& global, SolveRewards rewards);
 
-/// `open_fun`: "Dooropen_snd", the view closed by `hide_show_fun` of the controller's
-/// `Zoom_Touch` (which shows its hotspot solved), then input opened and `Global::zoom` cleared.
-/// When another view has been opened since `solved_zoom` was solved (possible in the lock's
-/// short window after success), that view is left alone and nothing is done.
-void close_solved_view(Behaviour& puzzle, Global& global, int solved_zoom);
+/// `open_fun`: "Dooropen_snd", then, while the solved view still shows, the view closed by
+/// `hide_show_fun` of the controller's `Zoom_Touch` (which shows its hotspot solved), input
+/// opened and `Global::zoom` cleared. When the player has left the view in the time before
+/// (possible in the lock's short window after success: closed it, opened another close-up,
+/// changed room), only the solved view's own hotspot, in the room it was solved from, takes
+/// its solved look, with the `Zoom_Touch` lists; what shows now is left as it is.
+void close_solved_view(Behaviour& puzzle, Global& global, const SolvedView& solved);
 
 /// A scale pulse of `node` from its present scale s to (s.x * factor, s.y * factor, s.z) over
 /// `half_seconds` and back over `half_seconds`: once, or looping back and forth without end.

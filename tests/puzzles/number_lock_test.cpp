@@ -12,9 +12,9 @@
 #include "core/global.h"
 #include "interaction/Click_fun.h"
 #include "platform/node.h"
+#include "platform/text_concat.h"
 #include "puzzle_world.h"
 #include "puzzles/NumberLock.h"
-#include "platform/text_concat.h"
 
 namespace corvina::puzzle_test {
 namespace {
@@ -335,7 +335,8 @@ TEST_F(Lock, AViewOpenedBeforeTheSolvedOneClosedIsLeftOpen) {
   w.tap("Bg1/zoom8");
   ASSERT_EQ(Global::current_zoom, 8);
   w.seconds(0.3f);
-  EXPECT_EQ(w.log_lines_with("open_fun: view 8 opened since view 5 was solved").size(), 1u);
+  EXPECT_EQ(w.log_lines_with("open_fun: view 5 was left before its close").size(), 1u);
+  EXPECT_TRUE(w.node("Bg1/zoom5/object").active_self()) << "the solved lock's hotspot is solved";
   EXPECT_TRUE(w.active("zoom_container/zoom8"));
   EXPECT_TRUE(Global::zoom);
   EXPECT_TRUE(w.node("Bg1/zoom8/panel").active_self()) << "the other hotspot is not solved";
