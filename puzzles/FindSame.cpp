@@ -28,7 +28,7 @@ void FindSame::describe(TypeBuilder<FindSame>& type) {
   type.method("check_fun", &FindSame::check_fun);
   type.method("enable_fun", &FindSame::enable_fun);
   type.method("move_enab_fun", &FindSame::move_enab_fun);
-  type.method("open_fun", &FindSame::open_fun);
+  describe_panel(type);
 }
 CORVINA_DEFINE_BEHAVIOUR(FindSame)
 

@@ -31,7 +31,7 @@ void NumberLock::describe(TypeBuilder<NumberLock>& type) {
   type.field("click_count", &NumberLock::click_count);
   type.field("click_eff", &NumberLock::click_eff);
   type.method("check_fun", &NumberLock::check_fun);
-  type.method("open_fun", &NumberLock::open_fun);
+  describe_panel(type);
 }
 CORVINA_DEFINE_BEHAVIOUR(NumberLock)
 
@@ -163,6 +163,7 @@ void NumberLock::check_fun() {
       return;
     }
     platform.log("zoom...False");
+    tell_clue_missing();
   }
   Global::mouse_enabled = true;
 }
@@ -177,7 +178,7 @@ void NumberLock::solve() {
 void NumberLock::on_disable() {
   if (Global::inner_open) return;
   // A check still pending would read the entry this reset clears.
-  drop_scheduled();
+  end_play();
   val_get_arr.clear();
   switch (kind()) {
     case Kind::keypad:

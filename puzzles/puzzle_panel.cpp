@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Sound/AudioManager.h"
 #include "core/global.h"
 #include "interaction/Zoom_Touch.h"
 #include "interaction/scene_lookup.h"
@@ -111,6 +112,27 @@ void put_pieces_back(const Node& puzzle, int total, bool restore_positions) {
   }
 }
 
+Node* panel_of(Behaviour& puzzle, Global& global) {
+  const Node* container = global.zoom_container.get();
+  if (!container) return nullptr;
+  for (Node* n = &puzzle.node(); n; n = n->parent())
+    if (n->parent() == container) return n;
+  return nullptr;
+}
+
+bool switch_panel_child(Behaviour& puzzle, Global& global, const char* name, bool active) {
+  Node* panel = panel_of(puzzle, global);
+  Node* child = panel ? panel->find_child(name) : nullptr;
+  if (!child) return false;
+  child->set_active(active);
+  return true;
+}
+
+void play_if_present(Behaviour& puzzle, Global& global, std::string_view sound) {
+  const AudioManager* audio = puzzle.scene().find_active<AudioManager>();
+  if (audio && audio->find_sound(sound)) global.Play_Sound(sound);
+}
+
 bool clue_seen() {
   return Global::seen_arr[Global::current_zoom];
 }
@@ -127,6 +149,10 @@ SolvedView store_solution(Behaviour& puzzle, Global& global, SolveRewards reward
   global.SaveGame();
   if (rewards.saw_another_hint != 0) Global::seen_arr.set(rewards.saw_another_hint);
   if (rewards.iobj_remove != 0) global.iobj_remove_fun(rewards.iobj_remove);
+  // The solved moment shows until the view closes; the view never opens again in this game.
+  switch_panel_child(puzzle, global, kClueMissing, false);
+  switch_panel_child(puzzle, global, kSolvedMark, true);
+  play_if_present(puzzle, global, "puzzle_solved_snd");
   puzzle.invoke("open_fun", kCloseDelay);
   return solved;
 }

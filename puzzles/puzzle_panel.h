@@ -42,6 +42,21 @@ namespace puzzle_panel {
 
 /// Seconds from success to the closing of the view.
 inline constexpr float kCloseDelay = 0.3f;
+/// The panel's child shown for a while when the clue gate refuses a right answer.
+inline constexpr const char* kClueMissing = "clue_missing";
+inline constexpr float kClueMissingSeconds = 1.5f;
+/// The panel's child shown from success until the view closes.
+inline constexpr const char* kSolvedMark = "solved_mark";
+
+/// The puzzle panel that holds `puzzle`: the close-up view under the controller's
+/// `zoom_container` that the puzzle's node is, or lies in. Null when it lies in none.
+Node* panel_of(Behaviour& puzzle, Global& global);
+/// Switches the panel's direct child `name` on or off where the panel has one; returns whether
+/// it has.
+bool switch_panel_child(Behaviour& puzzle, Global& global, const char* name, bool active);
+/// Plays the named sound when the scene's AudioManager has it; says nothing when it has not, for
+/// sounds that a scene may leave out.
+void play_if_present(Behaviour& puzzle, Global& global, std::string_view sound);
 
 /// The piece "b<i>" among the children of the puzzle's node, or null.
 Node* piece(const Node& puzzle, int i);
@@ -78,8 +93,10 @@ bool pass_clue_gate(Behaviour& puzzle, int seen_val);
 
 /// The common end of the solve sequence, after its success line: the view's solution
 /// (`code_arr[current_zoom]`) set and saved, then the rewards (the item's removal saves again),
-/// then `open_fun` scheduled on `puzzle` after kCloseDelay. Returns the view it solved, which
-/// `close_solved_view` wants. The clue reaches the file only through a later save.
+/// then the solved moment (the panel's "solved_mark" on and its "clue_missing" off, where it has
+/// them, and "puzzle_solved_snd" where the scene has it), then `open_fun` scheduled on `puzzle`
+/// after kCloseDelay. Returns the view it solved, which `close_solved_view` wants. The clue
+/// reaches the file only through a later save.
 SolvedView store_solution(Behaviour& puzzle, Global& global, SolveRewards rewards);
 
 /// `open_fun`: "Dooropen_snd", then, while the solved view still shows, the view closed by
