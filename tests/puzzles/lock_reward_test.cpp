@@ -106,6 +106,22 @@ TEST_P(LockReward, ARelaunchRightAfterTheGapLetsTheRewardBeTaken) {
   take_reward();
 }
 
+// An inner view opened from the inventory over the solved lock in that time keeps its close
+// button; the lock's view shows again under it when it closes, and closes as any view does.
+TEST_F(LockReward, AnInnerViewOpenedInTheGapStaysUsableAndTheHotspotTakesItsSolvedLook) {
+  w.launch("lock_reward.json");
+  solve_lock();
+  w.open_inner_view(1);
+  w.seconds(0.4f);
+  EXPECT_TRUE(hotspot_solved());
+  EXPECT_TRUE(w.active("zoom_container/inner1"));
+  EXPECT_TRUE(w.active("zoom_container/zoom_close"));
+  w.close_inner_view();
+  w.seconds(0.25f);
+  EXPECT_TRUE(w.active("zoom_container/zoom1")) << "the lock's view shows again";
+  take_reward();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Paths, LockReward,
     ::testing::Values(GapCase{"view_left_open", {}, 1, 0},

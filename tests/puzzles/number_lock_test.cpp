@@ -253,6 +253,19 @@ TEST_F(Lock, ClosingThePanelStartsEveryKindAfresh) {
   EXPECT_TRUE(Global::code_arr[4]);
 }
 
+// The check is due 0.2 s after a press; a reset in that time leaves it nothing to check.
+TEST_F(Lock, AResetBeforeAPressIsCheckedDropsTheCheck) {
+  open(1);
+  press("w1");
+  const size_t checked = entries().size();
+  w.tap(button("w2"));
+  Node& panel = w.node("zoom_container/zoom1");
+  panel.set_active(false);
+  panel.set_active(true);
+  w.seconds(0.3f);
+  EXPECT_EQ(entries().size(), checked) << "a check ran after the reset";
+}
+
 TEST_F(Lock, AnInnerViewOverThePanelKeepsTheEntry) {
   open(1);
   press("w1", 2);
