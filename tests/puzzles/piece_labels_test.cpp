@@ -9,6 +9,9 @@
 
 #include "platform/node.h"
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/frame_capture.h"
+#include "platform/sdl/offscreen_canvas.h"
+#include "platform/sdl/scene_renderer.h"
 #include "platform/text_concat.h"
 #include "puzzle_world.h"
 
@@ -86,6 +89,27 @@ TEST_P(PieceLabels, StayDrawnOnTheirPiecesThroughEveryMoveRefusalAndReset) {
       w.seconds(0.6f);
     }
   }
+}
+
+// The same in the picture: the swap puzzle's first piece carries a small red mark; once the
+// piece is selected (raised and pulsing), the mark still shows at its centre.
+TEST(PieceLabelPicture, TheMarkOfARaisedPieceStillShowsOnIt) {
+  PuzzleWorld w;
+  w.launch("labelled_pieces.json");
+  const std::string piece = "zoom_container/zoom4/pieces/b1";
+  w.node(piece).sprite()->color = {0, 1, 0, 1};
+  w.node(piece + "/mark").sprite()->color = {1, 0, 0, 1};
+  w.open_view(4);
+  w.tap(piece);
+  ASSERT_EQ(w.node(piece).sprite()->sorting_order, 425) << "the selected piece is raised";
+  OffscreenCanvas canvas({800, 480});
+  SceneRenderer renderer(canvas.renderer(), [&](std::string_view line) { ADD_FAILURE() << line; });
+  renderer.draw(w.scene());
+  const Pixels picture = read_output(canvas.renderer());
+  const Vec2 at = w.scene().camera().world_to_screen(w.node(piece).world_position());
+  const Pixels::Rgba shown = picture.at(static_cast<int>(at.x), static_cast<int>(at.y));
+  EXPECT_TRUE(shown.r > 200 && shown.g < 60 && shown.b < 60)
+      << "at the piece's centre: (" << shown.r << ", " << shown.g << ", " << shown.b << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(
