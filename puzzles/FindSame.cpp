@@ -28,7 +28,7 @@ void FindSame::describe(TypeBuilder<FindSame>& type) {
   type.method("check_fun", &FindSame::check_fun);
   type.method("enable_fun", &FindSame::enable_fun);
   type.method("move_enab_fun", &FindSame::move_enab_fun);
-  type.method("open_fun", &FindSame::open_fun);
+  describe_panel(type);
 }
 CORVINA_DEFINE_BEHAVIOUR(FindSame)
 
@@ -83,7 +83,7 @@ void FindSame::click_fun() {
   move = false;
   mclip2 = picked->ref();
   scale_Sequence2 = flip(*picked, true);
-  invoke("cond_chk", kCompareDelay);
+  schedule("cond_chk", kCompareDelay);
 }
 
 void FindSame::cond_chk() {
@@ -103,7 +103,7 @@ void FindSame::cond_chk() {
     platform.log("wrongg...");
     scale_Sequence = flip(*first, false);
     scale_Sequence2 = flip(*second, false);
-    invoke("enable_fun", kReopenDelay);
+    schedule("enable_fun", kReopenDelay);
   }
   mclip1 = NodeRef();
   mclip2 = NodeRef();
@@ -131,8 +131,6 @@ void FindSame::reset_piece(Node& card, Property& record) {
 
 void FindSame::clear_selection() {
   scale_Sequence2.kill();
-  cancel_invoke("cond_chk");
-  cancel_invoke("enable_fun");
   RayPickPuzzle::clear_selection();
 }
 

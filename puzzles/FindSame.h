@@ -44,8 +44,8 @@ class FindSame : public RayPickPuzzle<FindSame> {
   bool moves_pieces() const override { return false; }
   /// A card turns face down, unmatched and unturned at once.
   void reset_piece(Node& card, Property& record) override;
-  /// Stops the second flip as well, and drops the comparison and the reopening still pending,
-  /// which belong to the closed panel's play and would act on the next opening's cards.
+  /// Stops the second flip as well. (The comparison and the reopening still pending are
+  /// dropped by the base's reset, with every other delayed step of play.)
   void clear_selection() override;
 
  private:

@@ -31,7 +31,7 @@ void NumberLock::describe(TypeBuilder<NumberLock>& type) {
   type.field("click_count", &NumberLock::click_count);
   type.field("click_eff", &NumberLock::click_eff);
   type.method("check_fun", &NumberLock::check_fun);
-  type.method("open_fun", &NumberLock::open_fun);
+  describe_panel(type);
 }
 CORVINA_DEFINE_BEHAVIOUR(NumberLock)
 
@@ -83,7 +83,7 @@ void NumberLock::click_fun(Node& clk_node) {
       break;
   }
   if (click_eff) puzzle_panel::start_pulse(clk_node, kPulseFactor, kPulseHalfSeconds, false);
-  invoke("check_fun", kCheckDelay);
+  schedule("check_fun", kCheckDelay);
 }
 
 void NumberLock::press_key(Node& key) {
@@ -163,6 +163,7 @@ void NumberLock::check_fun() {
       return;
     }
     platform.log("zoom...False");
+    tell_clue_missing();
   }
   Global::mouse_enabled = true;
 }
@@ -176,6 +177,8 @@ void NumberLock::solve() {
 
 void NumberLock::on_disable() {
   if (Global::inner_open) return;
+  // A check still pending would read the entry this reset clears.
+  end_play();
   val_get_arr.clear();
   switch (kind()) {
     case Kind::keypad:

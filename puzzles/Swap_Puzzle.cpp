@@ -10,7 +10,7 @@ namespace {
 template <class Member>
 void describe_swap_puzzle(TypeBuilder<Member>& type) {
   type.method("check_fun", &Member::check_fun);
-  type.method("open_fun", &Member::open_fun);
+  Member::describe_panel(type);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr int kTiles = 9;
 
 void count_puzzle::describe(TypeBuilder<count_puzzle>& type) {
   type.method("check_fun", &count_puzzle::check_fun);
-  type.method("open_fun", &count_puzzle::open_fun);
+  describe_panel(type);
 }
 CORVINA_DEFINE_BEHAVIOUR(count_puzzle)
 

@@ -18,7 +18,7 @@ constexpr float kTapPulseHalfSeconds = 0.1f;
 void empty1::describe(TypeBuilder<empty1>& type) {
   type.method("check_fun", &empty1::check_fun);
   type.method("move_enab_fun", &empty1::move_enab_fun);
-  type.method("open_fun", &empty1::open_fun);
+  describe_panel(type);
 }
 CORVINA_DEFINE_BEHAVIOUR(empty1)
 
@@ -52,7 +52,7 @@ void empty1::click_fun() {
   }
   refuse_move();
   mclip1 = NodeRef();
-  invoke("move_enab_fun", kRefusalPause);
+  schedule("move_enab_fun", kRefusalPause);
 }
 
 void empty1::check_fun() {

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "core/Sound/AudioManager.h"
 #include "core/global.h"
 #include "interaction/Zoom_Touch.h"
+#include "interaction/scene_lookup.h"
 #include "platform/node.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "platform/text_concat.h"
 #include "platform/tween/tweens.h"
 #include "puzzles/Property.h"
 
@@ -33,6 +36,28 @@ float parents_z(const Node& node) {
 float scene_z(const Node& node) {
   const float z = std::fmod(node.local_rotation().z + parents_z(node), 360.0f);
   return z < 0 ? z + 360 : z;
+}
+
+/// Adds `rise` to the drawing order of everything drawn at `node` and below it, switched on or
+/// not, so that their order among themselves and against their piece stays as the scene gave it.
+void raise_drawn_parts(Node& node, int rise) {
+  if (Sprite* s = node.sprite()) s->sorting_order += rise;
+  if (Image* i = node.image()) i->sorting_order += rise;
+  if (RawImage* r = node.raw_image()) r->sorting_order += rise;
+  if (Text* t = node.text()) t->sorting_order += rise;
+  for (const auto& child : node.children()) raise_drawn_parts(*child, rise);
+}
+
+/// The solved look of the hotspot that opened `solved`, in its own room: "object" on, "panel"
+/// off, no more taps. The opening effect plays only where the player sees that room.
+void show_hotspot_solved(Global& global, const SolvedView& solved) {
+  Node* room = canvas_of(global).find_numbered("Bg", solved.room);
+  Node* hotspot = room ? room->find_numbered("zoom", solved.zoom) : nullptr;
+  if (!hotspot) return;
+  if (!Global::zoom && Global::current_bg == solved.room) global.open_eff_fun(*hotspot);
+  switch_child(*hotspot, "object", true);
+  switch_child(*hotspot, "panel", false);
+  if (BoxCollider2D* c = hotspot->collider()) c->enabled = false;
 }
 
 }  // namespace
@@ -87,6 +112,27 @@ void put_pieces_back(const Node& puzzle, int total, bool restore_positions) {
   }
 }
 
+Node* panel_of(Behaviour& puzzle, Global& global) {
+  const Node* container = global.zoom_container.get();
+  if (!container) return nullptr;
+  for (Node* n = &puzzle.node(); n; n = n->parent())
+    if (n->parent() == container) return n;
+  return nullptr;
+}
+
+bool switch_panel_child(Behaviour& puzzle, Global& global, const char* name, bool active) {
+  Node* panel = panel_of(puzzle, global);
+  Node* child = panel ? panel->find_child(name) : nullptr;
+  if (!child) return false;
+  child->set_active(active);
+  return true;
+}
+
+void play_if_present(Behaviour& puzzle, Global& global, std::string_view sound) {
+  const AudioManager* audio = puzzle.scene().find_active<AudioManager>();
+  if (audio && audio->find_sound(sound)) global.Play_Sound(sound);
+}
+
 bool clue_seen() {
   return Global::seen_arr[Global::current_zoom];
 }
@@ -97,31 +143,46 @@ bool pass_clue_gate(Behaviour& puzzle, int seen_val) {
   return false;
 }
 
-int store_solution(Behaviour& puzzle, Global& global, SolveRewards rewards) {
-  const int solved = Global::current_zoom;
-  Global::code_arr.set(solved);
+SolvedView store_solution(Behaviour& puzzle, Global& global, SolveRewards rewards) {
+  const SolvedView solved{Global::current_zoom, Global::current_bg, false};
+  Global::code_arr.set(solved.zoom);
   global.SaveGame();
   if (rewards.saw_another_hint != 0) Global::seen_arr.set(rewards.saw_another_hint);
   if (rewards.iobj_remove != 0) global.iobj_remove_fun(rewards.iobj_remove);
+  // The solved moment shows until the view closes; the view never opens again in this game.
+  switch_panel_child(puzzle, global, kClueMissing, false);
+  switch_panel_child(puzzle, global, kSolvedMark, true);
+  play_if_present(puzzle, global, "puzzle_solved_snd");
   puzzle.invoke("open_fun", kCloseDelay);
   return solved;
 }
 
-void close_solved_view(Behaviour& puzzle, Global& global, int solved_zoom) {
+void close_solved_view(Behaviour& puzzle, Global& global, const SolvedView& solved) {
   Platform& platform = puzzle.scene().platform();
-  if (Global::current_zoom != solved_zoom) {
-    platform.log("open_fun: view " + std::to_string(Global::current_zoom) + " opened since view " +
-                 std::to_string(solved_zoom) + " was solved; left open");
+  global.Play_Sound("Dooropen_snd");
+  Zoom_Touch* closer = global.Zoom_Touch.get();
+  const bool still_shown = Global::zoom && !Global::inner_open &&
+                           Global::current_zoom == solved.zoom && Global::current_bg == solved.room;
+  if (still_shown) {
+    if (closer)
+      closer->hide_show_fun();
+    else
+      platform.log_warning("open_fun: the controller on '" + global.node().path() +
+                           "' has no 'Zoom_Touch' to close view " + std::to_string(solved.zoom));
+    Global::mouse_enabled = true;
+    Global::zoom = false;
     return;
   }
-  global.Play_Sound("Dooropen_snd");
-  if (Zoom_Touch* closer = global.Zoom_Touch.get())
-    closer->hide_show_fun();
-  else
-    platform.log_warning("open_fun: the controller on '" + global.node().path() +
-                         "' has no 'Zoom_Touch' to close view " + std::to_string(solved_zoom));
-  Global::mouse_enabled = true;
-  Global::zoom = false;
+  platform.log(concat("open_fun: view ", std::to_string(solved.zoom),
+                      " was left before its close; its hotspot in Bg", std::to_string(solved.room),
+                      " shows solved"));
+  show_hotspot_solved(global, solved);
+  if (closer) {
+    switch_all(closer->show_arr, true);
+    switch_all(closer->hide_arr, false);
+  }
+  // Input stays as the player's later steps left it, unless success closed it.
+  if (solved.input_closed) Global::mouse_enabled = true;
 }
 
 Sequence start_pulse(Node& node, float factor, float half_seconds, bool endless) {
@@ -165,7 +226,13 @@ int log_places_on_target(Behaviour& puzzle, int total, const std::vector<int>& t
 }
 
 void raise_above(Node& node, const Property& above) {
-  if (Sprite* sprite = node.sprite()) sprite->sorting_order = above.sort_order + 5;
+  Sprite* sprite = node.sprite();
+  if (!sprite) return;
+  const int rise = above.sort_order + 5 - sprite->sorting_order;
+  sprite->sorting_order += rise;
+  // What is drawn on the piece (its letter, its number) rises with it: raised alone, the piece's
+  // picture would cover it.
+  for (const auto& child : node.children()) raise_drawn_parts(*child, rise);
 }
 
 }  // namespace corvina::puzzle_panel

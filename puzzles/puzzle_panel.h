@@ -28,10 +28,35 @@ struct SolveRewards {
   int iobj_remove = 0;
 };
 
+/// The view a puzzle solved, as its close after success needs it.
+struct SolvedView {
+  /// The view's number: `Global::current_zoom` at success.
+  int zoom = 0;
+  /// The room whose hotspot opened it: `Global::current_bg` at success.
+  int room = 0;
+  /// Whether success closed input until the close (the lock's success leaves it open).
+  bool input_closed = false;
+};
+
 namespace puzzle_panel {
 
 /// Seconds from success to the closing of the view.
 inline constexpr float kCloseDelay = 0.3f;
+/// The panel's child shown for a while when the clue gate refuses a right answer.
+inline constexpr const char* kClueMissing = "clue_missing";
+inline constexpr float kClueMissingSeconds = 1.5f;
+/// The panel's child shown from success until the view closes.
+inline constexpr const char* kSolvedMark = "solved_mark";
+
+/// The puzzle panel that holds `puzzle`: the close-up view under the controller's
+/// `zoom_container` that the puzzle's node is, or lies in. Null when it lies in none.
+Node* panel_of(Behaviour& puzzle, Global& global);
+/// Switches the panel's direct child `name` on or off where the panel has one; returns whether
+/// it has.
+bool switch_panel_child(Behaviour& puzzle, Global& global, const char* name, bool active);
+/// Plays the named sound when the scene's AudioManager has it; says nothing when it has not, for
+/// sounds that a scene may leave out.
+void play_if_present(Behaviour& puzzle, Global& global, std::string_view sound);
 
 /// The piece "b<i>" among the children of the puzzle's node, or null.
 Node* piece(const Node& puzzle, int i);
@@ -68,15 +93,19 @@ bool pass_clue_gate(Behaviour& puzzle, int seen_val);
 
 /// The common end of the solve sequence, after its success line: the view's solution
 /// (`code_arr[current_zoom]`) set and saved, then the rewards (the item's removal saves again),
-/// then `open_fun` scheduled on `puzzle` after kCloseDelay. Returns the view it solved, which
-/// `close_solved_view` wants. The clue reaches the file only through a later save.
-int store_solution(Behaviour& puzzle, Global& global, SolveRewards rewards);
+/// then the solved moment (the panel's "solved_mark" on and its "clue_missing" off, where it has
+/// them, and "puzzle_solved_snd" where the scene has it), then `open_fun` scheduled on `puzzle`
+/// after kCloseDelay. Returns the view it solved, which `close_solved_view` wants. The clue
+/// reaches the file only through a later save.
+SolvedView store_solution(Behaviour& puzzle, Global& global, SolveRewards rewards);
 
-/// `open_fun`: "Dooropen_snd", the view closed by `hide_show_fun` of the controller's
-/// `Zoom_Touch` (which shows its hotspot solved), then input opened and `Global::zoom` cleared.
-/// When another view has been opened since `solved_zoom` was solved (possible in the lock's
-/// short window after success), that view is left alone and nothing is done.
-void close_solved_view(Behaviour& puzzle, Global& global, int solved_zoom);
+/// `open_fun`: "Dooropen_snd", then, while the solved view still shows, the view closed by
+/// `hide_show_fun` of the controller's `Zoom_Touch` (which shows its hotspot solved), input
+/// opened and `Global::zoom` cleared. When the player has left the view in the time before
+/// (possible in the lock's short window after success: closed it, opened another close-up,
+/// changed room), only the solved view's own hotspot, in the room it was solved from, takes
+/// its solved look, with the `Zoom_Touch` lists; what shows now is left as it is.
+void close_solved_view(Behaviour& puzzle, Global& global, const SolvedView& solved);
 
 /// A scale pulse of `node` from its present scale s to (s.x * factor, s.y * factor, s.z) over
 /// `half_seconds` and back over `half_seconds`: once, or looping back and forth without end.
@@ -100,7 +129,10 @@ int log_places_on_target(Behaviour& puzzle, int total, const std::vector<int>& t
                          std::string_view prefix = "");
 
 /// Raises the drawing order of `node`'s sprite to `above.sort_order` + 5, so that a piece in
-/// play draws over its neighbours; a node without a sprite is left alone.
+/// play draws over its neighbours, and everything drawn on the piece (its children's sprites,
+/// images and texts, at any depth) by the same amount, so that a label stays on top of its
+/// piece. A node without a sprite is left alone. Raising again to the same order changes
+/// nothing.
 void raise_above(Node& node, const Property& above);
 
 }  // namespace puzzle_panel

@@ -100,6 +100,8 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
     }
     scale_Sequence.kill();
     clear_selection();
+    // A check or a reopening still pending belongs to the closed play.
+    this->end_play();
     move = true;
   }
 
@@ -121,12 +123,14 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
 
  protected:
   /// The solve sequence, once the class's own test has passed. Behind the clue gate (when
-  /// `seen_val` is on) it logs "hint_false" and opens picking again; otherwise it logs
+  /// `seen_val` is on) it logs "hint_false", tells the player the clue is missing
+  /// (tell_clue_missing) and opens picking again; otherwise it logs
   /// "sucesss", closes input until the view has closed, stores the solution and schedules
   /// open_fun. `move` stays closed, so the solved puzzle takes no more picks.
   void solve() {
     if (!Global) return;
     if (!puzzle_panel::pass_clue_gate(*this, seen_val)) {
+      this->tell_clue_missing();
       move = true;
       return;
     }
@@ -196,7 +200,7 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
     Global->Play_Sound("move_btn_snd");
     move = false;
     exchange_.start(*first, *second, *first_record, temp_pos1, temp_pos2);
-    this->invoke("check_fun", kCheckDelay);
+    this->schedule("check_fun", kCheckDelay);
   }
 
   /// A move the neighbour table does not allow: "wrong_clk_snd" and the screen's shake. What the

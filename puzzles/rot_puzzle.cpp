@@ -28,7 +28,7 @@ void rot_puzzle::describe(TypeBuilder<rot_puzzle>& type) {
   type.method("rot_fun", &rot_puzzle::rot_fun);
   type.method("ok_fun", &rot_puzzle::ok_fun);
   type.method("move_enab_fun", &rot_puzzle::move_enab_fun);
-  type.method("open_fun", &rot_puzzle::open_fun);
+  describe_panel(type);
 }
 CORVINA_DEFINE_BEHAVIOUR(rot_puzzle)
 
@@ -74,7 +74,7 @@ void rot_puzzle::rot_fun() {
   }
   record->val = value;
   turn_ = puzzle_panel::turn_to(dial, value, kTurnSeconds);
-  invoke("move_enab_fun", kTurnPause);
+  schedule("move_enab_fun", kTurnPause);
 }
 
 void rot_puzzle::ok_fun() {
@@ -82,7 +82,8 @@ void rot_puzzle::ok_fun() {
   if (!record || !Global) return;
   rot_clk = false;
   clk_str += std::to_string(record->val) + ",";
-  if (clk_str.size() <= answer.size() && answer.starts_with(clk_str) && puzzle_panel::clue_seen()) {
+  const bool continues_answer = clk_str.size() <= answer.size() && answer.starts_with(clk_str);
+  if (continues_answer && puzzle_panel::clue_seen()) {
     if (clk_str.size() < answer.size()) {
       rot_clk = true;
       return;
@@ -91,12 +92,14 @@ void rot_puzzle::ok_fun() {
     succeed({saw_another_hint, iobj_remove});
     return;
   }
+  // A value that continues the answer is refused only for the clue.
+  if (continues_answer) tell_clue_missing();
   clk_str.clear();
   turn_.kill();
   turn_ = puzzle_panel::turn_to(*round_mc, kRest, kTurnSeconds);
   record->val = kRest;
   clock_rot = false;
-  invoke("move_enab_fun", kTurnPause);
+  schedule("move_enab_fun", kTurnPause);
 }
 
 void rot_puzzle::move_enab_fun() {
@@ -105,6 +108,9 @@ void rot_puzzle::move_enab_fun() {
 
 void rot_puzzle::on_disable() {
   if (mclip && !Global::inner_open) {
+    // This reset opens the turn gate itself; a reopening still pending from the closed play
+    // would open it again in the middle of the next opening's turn.
+    end_play();
     rot_clk = true;
     clk_str.clear();
     if (Property* record = dial_record()) {

@@ -33,7 +33,7 @@ const std::array<std::vector<int>, 19> swap_empty::main_arr = {{
 void swap_empty::describe(TypeBuilder<swap_empty>& type) {
   type.method("check_fun", &swap_empty::check_fun);
   type.method("move_enab_fun", &swap_empty::move_enab_fun);
-  type.method("open_fun", &swap_empty::open_fun);
+  describe_panel(type);
 }
 CORVINA_DEFINE_BEHAVIOUR(swap_empty)
 
@@ -81,7 +81,7 @@ void swap_empty::move_onto(Node& gap, const Property& gap_record, const Property
   }
   refuse_move();
   mclip2 = NodeRef();
-  invoke("move_enab_fun", kRefusalPause);
+  schedule("move_enab_fun", kRefusalPause);
 }
 
 void swap_empty::check_fun() {

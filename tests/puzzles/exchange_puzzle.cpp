@@ -19,7 +19,7 @@ void ExchangePuzzle::describe(TypeBuilder<ExchangePuzzle>& type) {
   type.flag_field("saw_another_hint", own(&ExchangePuzzle::saw_another_hint));
   type.flag_field("iobj_remove", own(&ExchangePuzzle::iobj_remove));
   type.method("check_fun", &ExchangePuzzle::check_fun);
-  type.method("open_fun", &ExchangePuzzle::open_fun);
+  describe_panel(type);
 }
 CORVINA_DEFINE_BEHAVIOUR(ExchangePuzzle)
 

@@ -12,9 +12,9 @@
 #include "core/global.h"
 #include "interaction/Click_fun.h"
 #include "platform/node.h"
+#include "platform/text_concat.h"
 #include "puzzle_world.h"
 #include "puzzles/NumberLock.h"
-#include "platform/text_concat.h"
 
 namespace corvina::puzzle_test {
 namespace {
@@ -253,6 +253,19 @@ TEST_F(Lock, ClosingThePanelStartsEveryKindAfresh) {
   EXPECT_TRUE(Global::code_arr[4]);
 }
 
+// The check is due 0.2 s after a press; a reset in that time leaves it nothing to check.
+TEST_F(Lock, AResetBeforeAPressIsCheckedDropsTheCheck) {
+  open(1);
+  press("w1");
+  const size_t checked = entries().size();
+  w.tap(button("w2"));
+  Node& panel = w.node("zoom_container/zoom1");
+  panel.set_active(false);
+  panel.set_active(true);
+  w.seconds(0.3f);
+  EXPECT_EQ(entries().size(), checked) << "a check ran after the reset";
+}
+
 TEST_F(Lock, AnInnerViewOverThePanelKeepsTheEntry) {
   open(1);
   press("w1", 2);
@@ -335,7 +348,8 @@ TEST_F(Lock, AViewOpenedBeforeTheSolvedOneClosedIsLeftOpen) {
   w.tap("Bg1/zoom8");
   ASSERT_EQ(Global::current_zoom, 8);
   w.seconds(0.3f);
-  EXPECT_EQ(w.log_lines_with("open_fun: view 8 opened since view 5 was solved").size(), 1u);
+  EXPECT_EQ(w.log_lines_with("open_fun: view 5 was left before its close").size(), 1u);
+  EXPECT_TRUE(w.node("Bg1/zoom5/object").active_self()) << "the solved lock's hotspot is solved";
   EXPECT_TRUE(w.active("zoom_container/zoom8"));
   EXPECT_TRUE(Global::zoom);
   EXPECT_TRUE(w.node("Bg1/zoom8/panel").active_self()) << "the other hotspot is not solved";

@@ -140,6 +140,23 @@ TEST_F(Slide, ARefusedTapShakesTheScreenAndTapsWaitHalfASecond) {
   EXPECT_EQ(empty1::mclip1.get(), &node(1));
 }
 
+// The pause after a refusal is still pending when the panel closes; it must not open taps in
+// the middle of the next opening's slide.
+TEST_F(Slide, APauseFromBeforeAFastCloseDoesNotOpenTapsDuringTheNextOpeningsSlide) {
+  open();
+  pick(4);  // not next to the gap: refused, taps wait 0.5 s
+  close();
+  open();
+  pick(1);
+  ASSERT_EQ(w.plays("move_btn_snd"), 1);
+  w.seconds(0.2f);  // past the end of the old pause, before the slide's check
+  ASSERT_TRUE(counts().empty());
+  EXPECT_FALSE(empty1::move);
+  w.seconds(0.2f);
+  EXPECT_EQ(counts().size(), 1u);
+  EXPECT_TRUE(empty1::move);
+}
+
 TEST_F(Slide, ATapDuringTheSlideAndItsCheckIsIgnored) {
   open();
   pick(1);

@@ -201,6 +201,33 @@ TEST_F(Dial, ClosingAndReopeningShowsTheDialAtRestWithAnEmptyEntry) {
   EXPECT_EQ(value(), -45);
 }
 
+// A wrong confirmation closes the turn gate for 0.2 s. Closing the panel within that time
+// opens it again, and the reopening still pending must not open it in the middle of a turn of
+// the next opening.
+TEST_F(Dial, APauseFromBeforeAResetDoesNotOpenTheGateDuringTheNextTurn) {
+  Global::seen_arr.set(5);
+  open();
+  turn_and_settle();
+  confirm();  // -45 does not begin the answer: the dial goes back to 0, turns wait 0.2 s
+  ASSERT_FALSE(rot_puzzle::rot_clk);
+  // The panel closes and opens again at once, as closing and reopening its view does.
+  Node& view = w.node("zoom_container/zoom5");
+  view.set_active(false);
+  view.set_active(true);
+  // Frames of 1/60 s from the confirmation: the old pause ends at frame 12; this turn, taken at
+  // the release in frame 6, holds the gate until frame 18.
+  w.frames(4);
+  turn();
+  ASSERT_EQ(value(), -45);
+  w.frames(7);
+  EXPECT_FALSE(rot_puzzle::rot_clk);
+  turn();
+  EXPECT_EQ(value(), -45) << "a turn within 0.2 s of the previous one was taken";
+  w.seconds(0.22f);
+  turn();
+  EXPECT_EQ(value(), 270);
+}
+
 TEST_F(Dial, ClosingWhileTheDialTurnsLeavesItAtRest) {
   open();
   turn_and_settle();

@@ -341,6 +341,35 @@ TEST_F(TokenPuzzle, ClosingDuringARefusalPauseOpensPickingForTheNextOpening) {
   EXPECT_EQ(swap_empty::mclip1.get(), &node(5));
 }
 
+// The refusal's 0.5 s pause is still pending when the panel closes; in the next opening it must
+// not reopen picks in the middle of a move, where a second gap tap would start a second glide
+// from a place the first one has not yet counted.
+TEST_F(TokenPuzzle, APauseFromBeforeAFastCloseDoesNotOpenPicksInTheNextOpeningsMove) {
+  open();
+  pick(1);
+  pick(11);  // place 1 is not next to place 11: refused, picks closed for 0.5 s
+  close();
+  open();
+  pick(1);
+  const int glides = w.plays("move_btn_snd");
+  pick(10);  // onto place 10; checked 0.3 s later, past the end of the old pause
+  ASSERT_EQ(w.plays("move_btn_snd"), glides + 1);
+  // The glide has ended; the old pause is over; the check is still to come.
+  w.seconds(0.22f);
+  ASSERT_TRUE(w.log_lines_with("ans...").empty());
+  EXPECT_FALSE(swap_empty::move);
+  pick(10);  // the gap marker again, now on place 1
+  EXPECT_EQ(w.plays("move_btn_snd"), glides + 1) << "a second glide started";
+  w.seconds(0.6f);
+  // Every node shows where it is counted.
+  for (int k = 1; k <= 12; ++k)
+    EXPECT_TRUE(near(position(k), place(record(k).val)))
+        << "node b" << k << " counted on place " << record(k).val;
+  EXPECT_EQ(record(1).val, 10);
+  EXPECT_EQ(record(10).val, 1);
+  EXPECT_TRUE(swap_empty::move);
+}
+
 TEST_F(TokenPuzzle, AnInnerViewOverTheHalfPlayedPanelKeepsEveryNodeWhereItWas) {
   open();
   play({{9, 12}, {9, 11}});
