@@ -15,6 +15,7 @@ namespace corvina {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::PrintTo;
 using save_test::apply_spec;
 using save_test::TempFolder;
 using save_test::write_bytes;

@@ -16,6 +16,7 @@ namespace corvina {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::PrintTo;
 using save_test::read_bytes;
 using save_test::TempFolder;
 using save_test::write_bytes;
