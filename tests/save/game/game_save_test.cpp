@@ -45,6 +45,10 @@ TEST_F(GameSaves, OnTheDesktopTheSaveIsWrittenAfterTheHandlerAndSeenByTheNextLoo
   EXPECT_FALSE(on_disk().obj_arr[7]) << "the frame went on before the disk work";
   // Whoever asks the controller for the file is about to read it: it is the newest save.
   EXPECT_TRUE(decode_save_data(read_bytes(global().save_path())).obj_arr[7]);
+  // So do the script commands that read the file.
+  run("set flag obj_arr 9\n"
+      "save game\n"
+      "expect saved-flag obj_arr 9\n");
 }
 
 TEST_F(GameSaves, OnTheWebTheFileIsWrittenBeforeThePageSyncsIt) {
