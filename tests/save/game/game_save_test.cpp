@@ -20,9 +20,9 @@ namespace corvina::core_test {
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::PrintTo;
 using save_test::read_bytes;
 using save_test::write_bytes;
+using test_support::PrintTo;
 
 class GameSaves : public CoreTest {
  protected:
