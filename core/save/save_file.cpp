@@ -219,15 +219,17 @@ int remove_interrupted_writes(const fs::path& path) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   const std::string prefix = concat(path.filename().string(), kTempInfix);
   std::error_code error;
-  fs::directory_iterator entries(folder, error);
-  if (error) return 0;
   int removed = 0;
-  for (const fs::directory_entry& entry : entries) {
+  // Never throws: a folder that cannot be listed leaves nothing to remove.
+  for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator();
+       it.increment(error)) {
+    const fs::directory_entry& entry = *it;
     const std::string name = entry.path().filename().string();
     if (!is_temp_name(name, prefix)) continue;
     // A folder or a link of that name is not one of ours.
-    if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
-    if (fs::remove(entry.path(), error)) ++removed;
+    std::error_code ignored;
+    if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
+    if (fs::remove(entry.path(), ignored)) ++removed;
   }
   return removed;
 }
