@@ -11,6 +11,7 @@
 #include "app/headless_main.h"
 #include "app/options.h"
 #include "app/version.h"
+#include "core/global.h"
 #include "platform/http/curl_transport.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl/desktop_loop.h"
@@ -53,7 +54,11 @@ int with_game(const Options& options, bool off_screen, Play play) {
     std::cerr << e.what() << '\n';
     return kExitSceneRefused;
   }
-  return play(*scene, *platform);
+  const int code = play(*scene, *platform);
+  // The window is closed (or the game quit): the saves it asked for are on disk before the
+  // process goes.
+  Global::FinishSaves(*platform);
+  return code;
 }
 
 int run_window(const Options& options) {

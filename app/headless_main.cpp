@@ -5,11 +5,36 @@
 
 #include "app/game_setup.h"
 #include "app/version.h"
+#include "core/global.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script_runner.h"
 #include "platform/scene_loader.h"
 
 namespace corvina {
+
+namespace {
+
+int run_scene(Scene& scene, HeadlessPlatform& platform, const Options& options,
+              const HeadlessExtras& extras) {
+  ScriptRunner runner(scene, platform);
+  add_game_script_commands(runner);
+  if (extras.add_commands) extras.add_commands(runner);
+  scene.begin();
+  if (!options.script && options.screenshot && extras.first_frame_png)
+    return extras.first_frame_png(scene, *options.screenshot);
+  if (!options.script) {
+    runner.step_frames(60);
+    return ScriptRunner::kPassed;
+  }
+  std::ifstream script(*options.script);
+  if (!script) {
+    std::cerr << options.script->string() << ": cannot open the script\n";
+    return ScriptRunner::kMalformed;
+  }
+  return runner.run(script, options.script->string(), std::cerr);
+}
+
+}  // namespace
 
 int run_headless(const Options& options, const HeadlessExtras& extras) {
   HeadlessPlatform platform(options.platform, options.data_dir.value_or(default_data_dir()),
@@ -22,22 +47,9 @@ int run_headless(const Options& options, const HeadlessExtras& extras) {
     std::cerr << e.what() << '\n';
     return kExitSceneRefused;
   }
-  ScriptRunner runner(*scene, platform);
-  add_game_script_commands(runner);
-  if (extras.add_commands) extras.add_commands(runner);
-  scene->begin();
-  if (!options.script && options.screenshot && extras.first_frame_png)
-    return extras.first_frame_png(*scene, *options.screenshot);
-  if (!options.script) {
-    runner.step_frames(60);
-    return ScriptRunner::kPassed;
-  }
-  std::ifstream script(*options.script);
-  if (!script) {
-    std::cerr << options.script->string() << ": cannot open the script\n";
-    return ScriptRunner::kMalformed;
-  }
-  const int code = runner.run(script, options.script->string(), std::cerr);
+  const int code = run_scene(*scene, platform, options, extras);
+  // However the run ended, the saves it asked for are on disk before the process goes.
+  Global::FinishSaves(platform);
   std::cout.flush();
   return code;
 }

@@ -22,6 +22,7 @@
 namespace corvina {
 
 class Custom_Script;
+class Platform;
 class Zoom_Touch;
 class box_add;
 class MobileAdController;
@@ -172,8 +173,14 @@ class Global : public Behaviour {
   bool LoadGame();
   /// Deletes the save file and starts the progress afresh, only if the file exists.
   void ResetData();
-  /// The save file: <data folder>/<game_name>.txt.
+  /// The save file: <data folder>/<game_name>.txt, with every save asked for so far on disk
+  /// (whoever asks for the path is about to look at the file).
   std::filesystem::path save_path() const;
+  /// Start-up: removes the temporary files that interrupted saves left beside the save file.
+  void RemoveInterruptedSaves();
+  /// Finishes every save still being written and logs those that failed. Called before the
+  /// process ends or its window closes.
+  static void FinishSaves(Platform& platform);
 
   /// Plays Custom_Script's open effect, or its collect effect, at the node's world position.
   void open_eff_fun(Node& at);

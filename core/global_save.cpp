@@ -1,5 +1,6 @@
 // The controller's save operations: the seven progress fields in one file in the app's data
-// folder, rewritten whole at every save point.
+// folder, rewritten whole at every save point. The disk work goes through the process's save
+// writer (core/save/save_writer.h), off the frame wherever the game's calls around a save allow.
 
 #include <exception>
 #include <string>
@@ -8,27 +9,60 @@
 #include "core/global.h"
 #include "core/save/nrbf_writer.h"
 #include "core/save/save_file.h"
+#include "core/save/save_writer.h"
 #include "core/web_page.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "platform/text_concat.h"
 
 namespace corvina {
 
+namespace {
+
+std::filesystem::path save_file(Platform& platform) {
+  return platform.data_folder() / concat(Global::game_name, ".txt");
+}
+
+// Failures of background writes come out at the next save point, or wherever the file is next
+// looked at; the old save is intact either way and the next save point tries again.
+bool log_save_failures(Platform& platform) {
+  const std::vector<std::string> failures = save_writer().take_failures();
+  for (const std::string& failure : failures) platform.log(concat("save failed: ", failure));
+  return !failures.empty();
+}
+
+}  // namespace
+
 std::filesystem::path Global::save_path() const {
-  return scene().platform().data_folder() / (game_name + ".txt");
+  // Whoever asks for the file is about to look at it: every save asked for so far is on disk
+  // first.
+  Platform& platform = scene().platform();
+  save_writer().finish();
+  log_save_failures(platform);
+  return save_file(platform);
 }
 
 void Global::SaveGame() {
   const SaveData data{hit_arr, obj_eff_arr1, obj_arr, seen_arr, code_arr, door_arr, inv_arr};
   Platform& platform = scene().platform();
+  std::vector<uint8_t> bytes;
   try {
-    // Written beside the old file and renamed over it, so an interruption leaves one whole save.
-    write_save_file(save_path(), encode_save_data(data));
+    // Refused when the reader could not take it back: the old save is better than none.
+    bytes = encode_save_data(data);
   } catch (const std::exception& e) {
-    // The old save is intact; the next save point tries again.
-    platform.log(std::string("save failed: ") + e.what());
+    platform.log(concat("save failed: cannot save ", save_file(platform).string(), ": ", e.what(),
+                        "; the previous save is kept"));
     return;
   }
+  // The page makes the file permanent when SyncFiles is called, so on the web the file must be
+  // written by then: there the write stays on the frame (the web build has no threads anyway).
+  const bool syncs = platform.kind() == PlatformKind::web;
+  SaveWriter& writer = save_writer();
+  writer.set_background(!syncs);
+  // Written beside the old file and renamed over it, so an interruption leaves one whole save.
+  const SaveOutcome outcome = writer.save(save_file(platform), std::move(bytes));
+  log_save_failures(platform);
+  if (outcome == SaveOutcome::kFailed) return;
   web_page::SyncFiles(platform);
 }
 
@@ -60,7 +94,7 @@ void Global::ResetData() {
   if (std::error_code ec; !std::filesystem::exists(path, ec)) return;
   // The player asked for a new game, so the progress starts afresh either way; a file that stays
   // behind is said, since the next launch would offer to resume it.
-  const bool deleted = delete_save_file(path);
+  const bool deleted = save_writer().remove(path);
   obj_eff_arr1 = FlagArray();
   hit_arr = FlagArray();
   obj_arr = FlagArray();
@@ -71,8 +105,21 @@ void Global::ResetData() {
   if (deleted)
     scene().platform().log("Data reset complete!");
   else
-    scene().platform().log("cannot delete the save file " + path.string() +
-                           "; progress reset in memory only");
+    scene().platform().log(
+        concat("cannot delete the save file ", path.string(), "; progress reset in memory only"));
+}
+
+void Global::RemoveInterruptedSaves() {
+  Platform& platform = scene().platform();
+  const int removed = save_writer().remove_interrupted(save_file(platform));
+  if (removed > 0)
+    platform.log(
+        concat("removed ", std::to_string(removed), " temporary files of interrupted saves"));
+}
+
+void Global::FinishSaves(Platform& platform) {
+  save_writer().finish();
+  log_save_failures(platform);
 }
 
 }  // namespace corvina

@@ -1,8 +1,11 @@
 #include "core/save/nrbf_writer.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/save/nrbf_format.h"
+#include "core/save/save_limits.h"
+#include "platform/text_concat.h"
 
 namespace corvina {
 
@@ -23,11 +26,23 @@ constexpr int32_t kItemsId = kListId + 1;
 // Null runs in an object array: one null alone, a run counted in a byte, or in 32 bits.
 constexpr int32_t kLongestByteCountedNullRun = 255;
 
-// Writes into a buffer sized beforehand for the largest record the content can give, through a
-// plain cursor: a save point encodes about a kilobyte and should take well under a microsecond.
-class ByteWriter {
+// Where the encoder puts its bytes. The record is first run through a counter, so that its size
+// is known exactly before anything is allocated (a save the reader would refuse is refused
+// without ever being built), then written into a buffer of that size through a plain cursor: a
+// save point encodes about a kilobyte and should take well under a microsecond.
+class ByteCounter {
  public:
-  explicit ByteWriter(size_t upper_bound) : bytes_(upper_bound), cursor_(bytes_.data()) {}
+  void byte(uint8_t) { ++size_; }
+  void bytes(const void*, size_t size) { size_ += size; }
+  size_t size() const { return size_; }
+
+ private:
+  size_t size_ = 0;
+};
+
+class ByteBuffer {
+ public:
+  explicit ByteBuffer(size_t size) : bytes_(size), cursor_(bytes_.data()) {}
 
   void byte(uint8_t value) { *cursor_++ = value; }
   void bytes(const void* data, size_t size) {
@@ -36,6 +51,21 @@ class ByteWriter {
     std::memcpy(cursor_, data, size);
     cursor_ += size;
   }
+  std::vector<uint8_t> take() { return std::move(bytes_); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+  uint8_t* cursor_;
+};
+
+// The record-level writes, over either sink.
+template <class Sink>
+class ByteWriter {
+ public:
+  explicit ByteWriter(Sink& sink) : sink_(sink) {}
+
+  void byte(uint8_t value) { sink_.byte(value); }
+  void bytes(const void* data, size_t size) { sink_.bytes(data, size); }
   void bytes(std::span<const uint8_t> values) { bytes(values.data(), values.size()); }
   void record(RecordType type) { byte(static_cast<uint8_t>(type)); }
   void type(BinaryType type) { byte(static_cast<uint8_t>(type)); }
@@ -63,17 +93,12 @@ class ByteWriter {
     i32(id);
   }
 
-  std::vector<uint8_t> take() {
-    bytes_.resize(static_cast<size_t>(cursor_ - bytes_.data()));
-    return std::move(bytes_);
-  }
-
  private:
-  std::vector<uint8_t> bytes_;
-  uint8_t* cursor_;
+  Sink& sink_;
 };
 
-void write_class_header(ByteWriter& out, std::string_view library_name) {
+template <class Out>
+void write_class_header(Out& out, std::string_view library_name) {
   out.record(RecordType::kHeader);
   out.i32(kRootId);
   out.i32(-1);  // No header object: BinaryFormatter's marker for a plain object graph.
@@ -97,7 +122,8 @@ void write_class_header(ByteWriter& out, std::string_view library_name) {
   out.i32(kLibraryId);
 }
 
-void write_flag_array(ByteWriter& out, int32_t id, const FlagArray& flags) {
+template <class Out>
+void write_flag_array(Out& out, int32_t id, const FlagArray& flags) {
   out.record(RecordType::kArraySinglePrimitive);
   out.i32(id);
   out.i32(flags.size());
@@ -105,7 +131,8 @@ void write_flag_array(ByteWriter& out, int32_t id, const FlagArray& flags) {
   out.bytes(flags.entries());
 }
 
-void write_null_run(ByteWriter& out, int32_t count) {
+template <class Out>
+void write_null_run(Out& out, int32_t count) {
   if (count == 0) return;
   if (count == 1) {
     out.record(RecordType::kObjectNull);
@@ -118,7 +145,8 @@ void write_null_run(ByteWriter& out, int32_t count) {
   }
 }
 
-void write_list(ByteWriter& out, const InventoryList& list) {
+template <class Out>
+void write_list(Out& out, const InventoryList& list) {
   out.record(RecordType::kSystemClassWithMembersAndTypes);
   out.i32(kListId);
   out.string(nrbf::kArrayListClass);
@@ -147,18 +175,9 @@ void write_list(ByteWriter& out, const InventoryList& list) {
   write_null_run(out, list.capacity() - list.size());
 }
 
-}  // namespace
-
-std::vector<uint8_t> encode_save_data(const SaveData& data, std::string_view library_name) {
-  // The fixed records take about 400 bytes; each array adds ten bytes and its entries, each item
-  // six bytes, the null run at most five.
-  size_t upper_bound = 512 + 2 * (library_name.size() + nrbf::kLibraryNameSuffix.size()) +
-                       6 * static_cast<size_t>(data.inv_arr.size());
-  for (const auto& member : nrbf::kFlagMembers) {
-    upper_bound += 16 + (data.*member.field).entries().size();
-  }
-  ByteWriter out(upper_bound);
-
+template <class Sink>
+void write_save_data(Sink& sink, const SaveData& data, std::string_view library_name) {
+  ByteWriter<Sink> out(sink);
   write_class_header(out, library_name);
   // Every member is an object of its own: the record holds references, the objects follow.
   int32_t id = kFirstFlagArrayId;
@@ -168,7 +187,44 @@ std::vector<uint8_t> encode_save_data(const SaveData& data, std::string_view lib
   for (const auto& member : nrbf::kFlagMembers) write_flag_array(out, id++, data.*member.field);
   write_list(out, data.inv_arr);
   out.record(RecordType::kMessageEnd);
-  return out.take();
+}
+
+// Names what makes a save too large: its longest array, or the inventory list.
+std::string largest_part(const SaveData& data) {
+  std::string_view name = nrbf::kInventoryMember;
+  size_t entries = static_cast<size_t>(data.inv_arr.capacity());
+  const char* unit = " places";
+  for (const auto& member : nrbf::kFlagMembers) {
+    const size_t length = (data.*member.field).entries().size();
+    if (length > entries) {
+      name = member.name;
+      entries = length;
+      unit = " entries";
+    }
+  }
+  return concat("its largest part is ", name, " with ", std::to_string(entries), unit);
+}
+
+}  // namespace
+
+SaveTooLargeError::SaveTooLargeError(size_t size, const std::string& detail)
+    : std::length_error(concat("the progress makes a save of ", std::to_string(size),
+                               " bytes, more than the ", std::to_string(kLargestSaveBytes),
+                               " a save can be read back with (", detail, ")")),
+      size_(size) {}
+
+size_t encoded_save_size(const SaveData& data, std::string_view library_name) {
+  ByteCounter counter;
+  write_save_data(counter, data, library_name);
+  return counter.size();
+}
+
+std::vector<uint8_t> encode_save_data(const SaveData& data, std::string_view library_name) {
+  const size_t size = encoded_save_size(data, library_name);
+  if (size > kLargestSaveBytes) throw SaveTooLargeError(size, largest_part(data));
+  ByteBuffer buffer(size);
+  write_save_data(buffer, data, library_name);
+  return buffer.take();
 }
 
 }  // namespace corvina

@@ -1,6 +1,7 @@
 #include "core/save/save_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,11 +9,14 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "core/save/nrbf_reader.h"
+#include "core/save/save_limits.h"
+#include "platform/text_concat.h"
 
 namespace corvina {
 
@@ -20,9 +24,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A save is about a kilobyte; anything far larger is not one, and is not read into memory.
-constexpr std::uintmax_t kLargestSaveFile = 1 << 20;
 constexpr int kMostDamagedCopies = 1000;
+// A temporary file is named after the save, this infix and mkstemp's six letters or digits.
+constexpr std::string_view kTempInfix = ".tmp-";
+constexpr size_t kTempSuffixLength = 6;
+
+bool is_temp_name(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + kTempSuffixLength || name.substr(0, prefix.size()) != prefix)
+    return false;
+  for (char c : name.substr(prefix.size())) {
+    const bool alphanumeric =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alphanumeric) return false;
+  }
+  return true;
+}
 
 [[noreturn]] void fail(const fs::path& path, const std::string& action, int error) {
   throw std::runtime_error("cannot save " + path.string() + ": " + action + ": " +
@@ -112,7 +128,7 @@ bool read_file(const fs::path& path, std::vector<uint8_t>& bytes, std::string& p
     problem = "cannot read it: " + error.message();
     return false;
   }
-  if (size > kLargestSaveFile) {
+  if (size > kLargestSaveBytes) {
     problem = "it is " + std::to_string(size) + " bytes, far larger than a save";
     return false;
   }
@@ -127,10 +143,22 @@ bool read_file(const fs::path& path, std::vector<uint8_t>& bytes, std::string& p
 
 }  // namespace
 
-void write_save_file(const fs::path& path, std::span<const uint8_t> bytes, SaveWriteStep fail_at) {
+FileStamp stamp_of(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return FileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                   static_cast<int64_t>(info.st_size),
+                   static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                   static_cast<int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+}
+
+FileStamp write_save_file(const fs::path& path, std::span<const uint8_t> bytes,
+                          SaveWriteStep fail_at) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   // Same folder as the save, so that the rename stays on one file system and is atomic.
-  std::string temp_name = (folder / (path.filename().string() + ".tmp-XXXXXX")).string();
+  std::string temp_name =
+      (folder / concat(path.filename().string(), kTempInfix, std::string(kTempSuffixLength, 'X')))
+          .string();
 
   Descriptor file(attempt(SaveWriteStep::kCreateTemp, fail_at, EACCES,
                           [&] { return ::mkstemp(temp_name.data()); }));
@@ -149,6 +177,7 @@ void write_save_file(const fs::path& path, std::span<const uint8_t> bytes, SaveW
   }
   temp.keep();
   sync_folder(folder, path);
+  return stamp_of(path);
 }
 
 LoadResult load_save_file(const fs::path& path) {
@@ -184,6 +213,25 @@ LoadResult load_save_file(const fs::path& path) {
     result.message += "; kept as " + kept_as.string();
   }
   return result;
+}
+
+int remove_interrupted_writes(const fs::path& path) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const std::string prefix = concat(path.filename().string(), kTempInfix);
+  std::error_code error;
+  int removed = 0;
+  // Never throws: a folder that cannot be listed leaves nothing to remove.
+  for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator();
+       it.increment(error)) {
+    const fs::directory_entry& entry = *it;
+    const std::string name = entry.path().filename().string();
+    if (!is_temp_name(name, prefix)) continue;
+    // A folder or a link of that name is not one of ours.
+    std::error_code ignored;
+    if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
+    if (fs::remove(entry.path(), ignored)) ++removed;
+  }
+  return removed;
 }
 
 bool delete_save_file(const fs::path& path) {

@@ -12,13 +12,28 @@ namespace corvina {
 /// The steps of a save write, in order. Tests name one to make a write fail there.
 enum class SaveWriteStep { kNone, kCreateTemp, kWriteTemp, kSyncTemp, kRename };
 
+/// What identifies one version of a file on disk: a file replaced, rewritten or touched since
+/// has another stamp.
+struct FileStamp {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = -1;
+  int64_t modified_ns = 0;
+  int64_t changed_ns = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+/// The stamp of the file at `path` as it is now; empty (size -1) if there is none.
+FileStamp stamp_of(const std::filesystem::path& path);
+
 /// Replaces the file at `path` with `bytes` so that it holds either the old or the new content,
 /// whatever happens meanwhile: writes a temporary file in the same folder, flushes it to disk,
 /// renames it over the old file and flushes the folder. On failure the old file is left as it
 /// was, the temporary file is removed, and std::runtime_error names the path and the cause.
-/// `fail_at` makes the given step fail as if the system had refused it.
-void write_save_file(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                     SaveWriteStep fail_at = SaveWriteStep::kNone);
+/// `fail_at` makes the given step fail as if the system had refused it. Returns the stamp of the
+/// file written.
+FileStamp write_save_file(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                          SaveWriteStep fail_at = SaveWriteStep::kNone);
 
 enum class LoadOutcome { kMissing, kLoaded, kDamaged };
 
@@ -36,6 +51,12 @@ struct LoadResult {
 /// aside to "<name>.damaged-<n>" (the first free n from 1), so nothing is lost, and reported as
 /// kDamaged; the caller goes on as if there were no save. Never throws for file problems.
 LoadResult load_save_file(const std::filesystem::path& path);
+
+/// Removes the temporary files that writes of the save at `path` left behind when they were
+/// interrupted: "<save name>.tmp-" and six letters or digits, as write_save_file names them.
+/// The save itself, damaged files kept aside and anything else stay. Must not run while a write
+/// of that save is under way. Returns how many files were removed.
+int remove_interrupted_writes(const std::filesystem::path& path);
 
 /// Deletes the save file. Returns whether a file was there and has been removed.
 bool delete_save_file(const std::filesystem::path& path);

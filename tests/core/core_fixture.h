@@ -14,6 +14,7 @@
 
 #include "core/ad_services.h"
 #include "core/global.h"
+#include "core/save/save_writer.h"
 #include "core/mobile_ad_controller.h"
 #include "core/screen_capture.h"
 #include "platform/behaviour_registry.h"
@@ -103,7 +104,12 @@ class CoreTest : public ::testing::Test {
   }
 
   const std::filesystem::path& data_folder() const { return data_.path(); }
-  std::filesystem::path save_path() const { return data_.path() / "corvina_may25.txt"; }
+  /// The save file, with every save asked for so far written (saves are written in the
+  /// background).
+  std::filesystem::path save_path() const {
+    save_writer().finish();
+    return data_.path() / "corvina_may25.txt";
+  }
   static std::filesystem::path fixtures() {
     return std::filesystem::path(CORVINA_TEST_DIR) / "core/fixtures";
   }

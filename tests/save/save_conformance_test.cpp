@@ -13,8 +13,8 @@
 
 #include "core/save/nrbf_reader.h"
 #include "core/save/nrbf_writer.h"
-#include "tests/save/save_test_support.h"
 #include "platform/text_concat.h"
+#include "tests/save/save_test_support.h"
 
 #if !defined(CORVINA_MONO) || !defined(CORVINA_SAVE_TOOL)
 #error "tests/save/CMakeLists.txt gives the paths of mono and of the conformance tool"

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "core/save/save_writer.h"
 #include "platform/ads_toolkit/simulated_ads_toolkit.h"
 #include "platform/behaviour_registry.h"
 #include "platform/headless/headless_platform.h"
@@ -50,7 +51,12 @@ class PhoneScreensTest : public ::testing::Test {
   std::vector<std::string> log_lines_with(const std::string& text) const {
     return platform_->log_lines_with(text);
   }
-  std::filesystem::path save_path() const { return data_.path() / "corvina_may25.txt"; }
+  /// The save file, with every save asked for so far written (saves are written in the
+  /// background).
+  std::filesystem::path save_path() const {
+    save_writer().finish();
+    return data_.path() / "corvina_may25.txt";
+  }
   const std::filesystem::path& data_folder() const { return data_.path(); }
   static std::string fixture_text();
 

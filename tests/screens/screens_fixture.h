@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/save_writer.h"
 #include "platform/behaviour_registry.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/http/canned_transport.h"
@@ -74,7 +75,12 @@ class ScreensTest : public ::testing::Test {
   }
   /// The addresses asked for that are not the ad configuration's.
   std::vector<std::string> screen_requests() const;
-  std::filesystem::path save_path() const { return data_.path() / "corvina_may25.txt"; }
+  /// The save file, with every save asked for so far written (saves are written in the
+  /// background).
+  std::filesystem::path save_path() const {
+    save_writer().finish();
+    return data_.path() / "corvina_may25.txt";
+  }
   const std::filesystem::path& data_folder() const { return data_.path(); }
   static std::filesystem::path fixtures();
 

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <string>
 
+#include "core/save/save_writer.h"
+
 namespace corvina::test_support {
 
 namespace {
@@ -25,6 +27,8 @@ TempFolder::TempFolder(std::string_view prefix) : path_(unique_folder(prefix)) {
 }
 
 TempFolder::~TempFolder() {
+  // A save of the world may still be on its way into the folder from the background writer.
+  save_writer().finish();
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }

@@ -1,0 +1,129 @@
+#pragma once
+// Every save of the game goes through one writer, which takes the disk work off the frame: the
+// frame hands over the encoded bytes and goes on; a thread of the writer's own writes them, in
+// order, with the temporary-file-and-rename protocol of write_save_file. Whoever reads the file
+// asks the writer to finish first, so a read always sees the newest save.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/save/save_file.h"
+
+namespace corvina {
+
+/// What became of one save handed to the writer.
+enum class SaveOutcome {
+  kWritten,    ///< The file now holds the bytes.
+  kUnchanged,  ///< The file already held exactly these bytes, as the writer last wrote it.
+  kFailed,     ///< The write failed and the old file is as it was; see take_failures().
+  kQueued,     ///< Handed to the background thread, which writes it soon.
+};
+
+/// Counts of what the writer did with the saves it was given, since it was made.
+struct SaveWriterCounts {
+  int written = 0;
+  int unchanged = 0;
+  int failed = 0;
+  /// Saves dropped because a later save of the same file came before they were started.
+  int replaced = 0;
+};
+
+class SaveWriter {
+ public:
+  /// Whether this build has threads to write in the background with: not the web build
+  /// without thread support, which always writes on the calling thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  static constexpr bool kCanWriteInBackground = false;
+#else
+  static constexpr bool kCanWriteInBackground = true;
+#endif
+
+  /// A writer that writes in the background if `background` and the build can.
+  explicit SaveWriter(bool background = kCanWriteInBackground);
+  /// Finishes every save handed over, then stops the thread.
+  ~SaveWriter();
+  SaveWriter(const SaveWriter&) = delete;
+  SaveWriter& operator=(const SaveWriter&) = delete;
+
+  /// Writes in the background (true) or on the calling thread (false). Finishes what is pending
+  /// before it changes; a build without threads stays on the calling thread.
+  void set_background(bool background);
+  bool background() const;
+
+  /// Replaces the file at `path` with `bytes`. Skipped when the file is, unchanged, the one this
+  /// writer last wrote with exactly these bytes. In the background the save waits its turn
+  /// behind earlier ones, and replaces a save of the same file that has not been started.
+  /// On the calling thread it is done when this returns; a failure leaves the old file and
+  /// is kept for take_failures().
+  SaveOutcome save(const std::filesystem::path& path, std::vector<uint8_t> bytes);
+
+  /// Returns once every save handed over so far has been written or has failed. Does the
+  /// writes that have not been started itself, so it also ends a hold().
+  void finish();
+
+  /// Finishes, then deletes the file. Returns whether a file was there and has been removed.
+  bool remove(const std::filesystem::path& path);
+
+  /// Finishes, then removes the temporary files of interrupted writes of the save at `path`
+  /// (see remove_interrupted_writes). Returns how many were removed.
+  int remove_interrupted(const std::filesystem::path& path);
+
+  /// The messages of saves that failed since the last call, oldest first, each naming the file
+  /// and the cause.
+  std::vector<std::string> take_failures();
+
+  SaveWriterCounts counts() const;
+
+  /// For tests: while held, the background thread starts no save, so that several can be seen
+  /// waiting; finish() still does them all.
+  void hold(bool held);
+  /// For tests: every write from now on fails at this step (kNone for none).
+  void fail_writes_at(SaveWriteStep step);
+
+ private:
+  struct Job {
+    std::filesystem::path path;
+    std::vector<uint8_t> bytes;
+  };
+  struct LastWrite {
+    std::filesystem::path path;
+    std::vector<uint8_t> bytes;
+    FileStamp stamp;
+  };
+
+  // Runs one save; only one runs at a time, whichever thread it is on (see running_).
+  SaveOutcome run(Job& job);
+  void count(SaveOutcome outcome);
+  void thread_main();
+  // Runs the queued saves on this thread until none is queued or running. Holds `lock`.
+  void drain(std::unique_lock<std::mutex>& lock);
+
+  mutable std::mutex mutex_;
+  std::condition_variable work_;  // A save was queued, the hold ended, or the writer stops.
+  std::condition_variable idle_;  // A save has been run.
+  std::deque<Job> queue_;
+  bool running_ = false;  // A save is being written, by the thread or by finish().
+  bool held_ = false;
+  bool stopping_ = false;
+  bool background_;
+  SaveWriteStep fail_at_ = SaveWriteStep::kNone;
+  SaveWriterCounts counts_;
+  std::vector<std::string> failures_;
+  // Read and written only by the one save that runs.
+  std::optional<LastWrite> last_;
+  std::thread thread_;  // Started with the first background save.
+};
+
+/// The writer of this process. The world state is one per process, so is its save; a relaunch
+/// in the same process and every reader of the file meet the same pending saves. It finishes
+/// them when the process exits normally.
+SaveWriter& save_writer();
+
+}  // namespace corvina
