@@ -1,6 +1,7 @@
 #include "interaction/box_add.h"
 
 #include "core/global.h"
+#include "interaction/bar_frame.h"
 #include "interaction/scene_lookup.h"
 #include "platform/node.h"
 #include "platform/platform.h"
@@ -83,11 +84,11 @@ void box_add::start() {
 void box_add::add_btn1() {
   if (!Global) return;
   if (Node* boxes = Global->Boxes.get()) {
-    if (boxes->world_position().y >= 1.0f) {
+    if (bar_height(*Global, *boxes) >= 1.0f) {
       scene().platform().log("come111");
       // A scroll that is still under way would pull against the return.
       scene().tweens().kill(*boxes);
-      tween::move_y(*boxes, kRestHeight, 0.7f);
+      move_bar_to(*Global, *boxes, kRestHeight, 0.7f);
     } else {
       scene().platform().log("come222");
     }
