@@ -8,6 +8,7 @@
 #include "core/ad_services.h"
 #include "core/mobile_ad_controller.h"
 #include "core/screen_capture.h"
+#include "platform/log_text.h"
 #include "platform/node.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -257,7 +258,7 @@ void Global::RewardedAdSkippedHandler(std::string_view, std::string_view) {
 // ---- Advertising and the hosting page ----
 
 void Global::vessa_call(std::string_view domain) {
-  scene().platform().log("domain_name" + std::string(domain));
+  scene().platform().log("domain_name" + loggable(domain));
   website_name = std::string(domain);
 }
 
