@@ -135,10 +135,7 @@ void Inventory_Script::on_pointer_up() {
   corvina::HitScript* hs = HitScript.get();
   if (hit_complete && hs) hs->hide_show_fun();
   if (hs && hs->char_scale != 0 && hit_complete) {
-    char_scale = hs->char_scale;
-    game_end = true;
-    Global::mouse_enabled = false;
-    if (Global) Global->Stop_Sound("Bg_snd");
+    begin_ending(Global.get(), hs->char_scale);
     invoke("game_complete_fun", 0.5f);
   }
   if (Global && Global->Custom_Script)
@@ -224,10 +221,21 @@ void Inventory_Script::complete_look(corvina::HitScript& hs, bool placed_picture
   }
 }
 
+void Inventory_Script::begin_ending(corvina::Global* global, float final_char_scale) {
+  char_scale = final_char_scale;
+  game_end = true;
+  Global::mouse_enabled = false;
+  if (global) global->Stop_Sound("Bg_snd");
+}
+
 void Inventory_Script::game_complete_fun() {
-  if (Global) Global->Play_Sound("Gameover_snd");
-  Node* final_board = board.get();
-  Node* complete = node().root().find_child("complete");
+  closing_animation(node().root(), board.get(), Global.get());
+  invoke("congrts_page", 3.0f);
+}
+
+void Inventory_Script::closing_animation(Node& root, Node* final_board, corvina::Global* global) {
+  if (global) global->Play_Sound("Gameover_snd");
+  Node* complete = root.find_child("complete");
   if (complete) {
     complete->set_active(true);
     if (final_board) complete->set_local_position(final_board->local_position());
@@ -242,18 +250,58 @@ void Inventory_Script::game_complete_fun() {
     tween::local_move(*complete, {13, -105, 0}, 1.0f);
     tween::scale(*complete, 100.0f, 1.0f);
   }
-  invoke("congrts_page", 3.0f);
 }
 
 void Inventory_Script::congrts_page() {
-  Node& root = node().root();
+  end_screen(node().root());
+}
+
+void Inventory_Script::end_screen(Node& root) {
   set_active_at(&root, "Box", false);
   set_active_at(&root, "complete", false);
   set_active_at(&root, "inventory", false);
   if (Node* room = root.find_numbered("Bg", Global::current_bg)) room->set_active(false);
-  const bool android = scene().platform().kind() == PlatformKind::android;
+  const bool android = root.scene().platform().kind() == PlatformKind::android;
   set_active_at(&root, android ? "AndroidComplete" : "GameComplete", true);
   Global::mouse_enabled = true;
+}
+
+namespace {
+
+corvina::HitScript* completed_final_board_below(Node& n) {
+  if (auto* hs = n.behaviour<corvina::HitScript>();
+      hs && hs->char_scale != 0 && !hs->hit_arr.empty()) {
+    bool filled = true;
+    for (int k : hs->hit_arr) filled = filled && Global::hit_arr[k];
+    if (filled) return hs;
+  }
+  for (const auto& child : n.children())
+    if (corvina::HitScript* found = completed_final_board_below(*child)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+corvina::HitScript* Inventory_Script::completed_final_board(Node& root) {
+  return completed_final_board_below(root);
+}
+
+void Inventory_Script::resume_ending(Behaviour& host, corvina::Global& global,
+                                     corvina::HitScript& final_board) {
+  begin_ending(&global, final_board.char_scale);
+  Scene& scene = host.scene();
+  NodeRef board_ref = final_board.node().ref();
+  BehaviourRef<corvina::Global> global_ref(&global);
+  scene.delayed_calls().schedule(
+      host, "game_complete_fun",
+      [board_ref, global_ref](Behaviour& self) {
+        closing_animation(self.node().root(), board_ref.get(), global_ref.get());
+        Scene& s = self.scene();
+        s.delayed_calls().schedule(
+            self, "congrts_page", [](Behaviour& later) { end_screen(later.node().root()); },
+            s.time() + 3.0, 0);
+      },
+      scene.time() + 0.5, 0);
 }
 
 }  // namespace corvina

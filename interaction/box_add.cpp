@@ -1,6 +1,7 @@
 #include "interaction/box_add.h"
 
 #include "core/global.h"
+#include "interaction/Inventory_Script.h"
 #include "interaction/bar_frame.h"
 #include "interaction/scene_lookup.h"
 #include "platform/node.h"
@@ -79,6 +80,11 @@ void box_add::start() {
       give_collider(*picture);
     }
   }
+  // The bar starts once play begins on loaded or fresh progress. Progress whose final board is
+  // complete comes from a game left between its final drop and its end screen (the end screen
+  // resets progress): play would offer nothing more to do, so the ending comes again.
+  if (HitScript* final_board = Inventory_Script::completed_final_board(node().root()))
+    Inventory_Script::resume_ending(*this, *Global, *final_board);
 }
 
 void box_add::add_btn1() {
