@@ -74,7 +74,12 @@ bool Inventory_Script::open_inner_view() {
   if (row == 0 || !Global) return false;
   dragging = false;
   Global::current_inner_num = row;
-  Global::seen_arr.set(kInnerTable[row].flag);
+  // Nothing else saves while an inner view opens: a clue newly seen here is saved at once, so
+  // closing the game with the view open keeps it.
+  const int clue = kInnerTable[row].flag;
+  const bool newly_seen = clue != 0 && !Global::seen_arr[clue];
+  Global::seen_arr.set(clue);
+  if (newly_seen) Global->SaveGame();
   node().set_active(false);
   Global::inner_open = true;
   Global::current_inner_box = node().ref();
