@@ -5,6 +5,7 @@
 #include "core/Custom_Script.h"
 #include "core/global.h"
 #include "interaction/HitScript.h"
+#include "interaction/box_add.h"
 #include "interaction/scene_lookup.h"
 #include "platform/node.h"
 #include "platform/platform.h"
@@ -149,7 +150,7 @@ void Inventory_Script::on_pointer_up() {
       if (target) effect->set_world_position(target->world_position());
     }
   if (game_end) {
-    node().set_local_position({5000, 5000, 1000});
+    node().set_local_position(kParked);
   } else if (Global) {
     // Using the item up removes the first slot that holds its number. When an older slot holds
     // the same number, that one goes and this picture stays: it must rest in its slot then,
@@ -294,6 +295,13 @@ corvina::HitScript* Inventory_Script::completed_final_board(Node& root) {
 void Inventory_Script::resume_ending(Behaviour& host, corvina::Global& global,
                                      corvina::HitScript& final_board) {
   begin_ending(&global, final_board.char_scale);
+  // As after the drop, the items the final board took are parked out of view; they still keep
+  // their slots.
+  if (Node* boxes = global.Boxes.get())
+    for (Node* slot : box_add::slots(*boxes))
+      for (int k : final_board.hit_arr)
+        if (Node* picture = slot->child(k); picture && picture->active_self())
+          picture->set_local_position(kParked);
   Scene& scene = host.scene();
   NodeRef board_ref = final_board.node().ref();
   BehaviourRef<corvina::Global> global_ref(&global);

@@ -32,6 +32,8 @@ class Inventory_Script : public Behaviour {
   /// The visible window of the bar's column, in world height.
   static constexpr float kWindowBottom = -1.8f;
   static constexpr float kWindowTop = 1.3f;
+  /// Where a picture used after the final board was completed is parked, far out of view.
+  static constexpr Vec3 kParked{5000, 5000, 1000};
 
   /// Depth at which the pointer is turned into a world point; always 0.
   Vec3 screenPoint;
