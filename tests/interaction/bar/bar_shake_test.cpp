@@ -68,6 +68,22 @@ INSTANTIATE_TEST_SUITE_P(Moments, BarScrollDuringShake,
                                            ShakeScrollCase{"up_near_the_end", 0.45f, false}),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// At rest the newest slot stands just below the up button's limit; a shake lifting the screen
+// must not make it look scrolled.
+TEST(BarShake, UpAtRestIsRefusedInEveryFrameOfAShake) {
+  BarScene bar;
+  hold({21, 22, 23, 24, 25, 26});
+  bar.enter_room();
+  bar.global().shake_effect();
+  for (int frame = 0; frame < 32; ++frame) {
+    bar.global().up_arw_fun();
+    ASSERT_TRUE(Global::i_box_move) << "the bar scrolled up in frame " << frame;
+    bar.frames(1);
+  }
+  bar.wait(1.0f);
+  EXPECT_EQ(bar_scroll_steps(bar.global()), 0);
+}
+
 TEST(BarShake, CollectDuringShakeBringsAScrolledBarToRest) {
   BarScene bar;
   hold({21, 22, 23, 24, 25, 26});
