@@ -218,7 +218,8 @@ bool ScriptRunner::parse(std::istream& script, std::vector<Line>& lines, std::st
   return true;
 }
 
-int ScriptRunner::run(std::istream& script, const std::string& script_name, std::ostream& errors) {
+int ScriptRunner::run(std::istream& script, const std::string& script_name, std::ostream& errors,
+                      int first_line) {
   std::vector<Line> lines;
   std::string error;
   if (!parse(script, lines, error)) {
@@ -228,6 +229,8 @@ int ScriptRunner::run(std::istream& script, const std::string& script_name, std:
   Context cx{scene_, platform_, *this};
   for (const Line& line : lines) {
     if (stopped_) break;
+    if (line.number < first_line) continue;
+    current_line_ = line.number;
     try {
       line.command->handler(cx, line.args);
     } catch (const ScriptFailure& f) {
