@@ -136,12 +136,13 @@ TEST_P(BarLayoutProperty, StepsRunToRestKeepTheLayoutAndScrollLimits) {
 
 // Steps follow each other at random short intervals, as fast as the game's own gates let a
 // player act: slots arrive, close gaps and the bar scrolls while other steps begin.
-TEST_P(BarLayoutProperty, OverlappingStepsSettleIntoTheLayout) {
-  BarRun run(GetParam());
+// The overlapping run, optionally with screen shakes thrown in among the steps.
+void run_overlapping_steps(uint32_t seed, bool with_shakes) {
+  BarRun run(seed);
   BarModel model;
   for (int step = 0; step < 80; ++step) {
+    if (with_shakes && run.pick(0, 3) == 0) run.bar().global().shake_effect();
     const int choice = run.pick(0, 99);
-    std::string what;
     if (choice < 40) {
       const int n = run.uncollected_object();
       if (n == 0) continue;
@@ -163,6 +164,14 @@ TEST_P(BarLayoutProperty, OverlappingStepsSettleIntoTheLayout) {
   }
   run.bar().wait(1.5f);
   run.expect_at_rest(model, false, "at the end");
+}
+
+TEST_P(BarLayoutProperty, OverlappingStepsSettleIntoTheLayout) {
+  run_overlapping_steps(GetParam(), false);
+}
+
+TEST_P(BarLayoutProperty, OverlappingStepsAndShakesSettleIntoTheLayout) {
+  run_overlapping_steps(GetParam(), true);
 }
 
 // Puzzles shake the whole screen on a wrong move, at any moment of the bar's own moves. Each
