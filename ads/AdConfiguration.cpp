@@ -10,6 +10,7 @@
 #include "core/global.h"
 #include "core/web_page.h"
 #include "platform/http/http_routine.h"
+#include "platform/log_text.h"
 #include "platform/node.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -17,6 +18,9 @@
 namespace corvina {
 
 namespace {
+
+/// A reply's address and problem (which quotes a redirect's address) in a log line.
+constexpr size_t kLoggedReplyText = 400;
 
 Platform& platform_of(Global& g) {
   return g.scene().platform();
@@ -26,9 +30,10 @@ Platform& platform_of(Global& g) {
 /// taken. Fields of the wrong type are logged on one line and read as empty.
 template <class Record>
 bool read_config(Platform& platform, const HttpReply& reply, std::vector<Record>& into) {
-  const std::string where = "ad configuration " + reply.url + ": ";
+  const std::string where = "ad configuration " + loggable(reply.url, kLoggedReplyText) + ": ";
   if (reply.outcome == HttpOutcome::refused) {
-    platform.log(where + "reply refused (" + reply.problem + "); keeping the defaults");
+    platform.log(where + "reply refused (" + loggable(reply.problem, kLoggedReplyText) +
+                 "); keeping the defaults");
     return false;
   }
   std::vector<std::string> notes;
@@ -56,7 +61,8 @@ bool read_config(Platform& platform, const HttpReply& reply, std::vector<Record>
 
 void log_not_reached(Platform& platform, const HttpReply& reply) {
   platform.log("not_load_json");
-  platform.log("ad configuration " + reply.url + ": not reached (" + reply.problem + ")");
+  platform.log("ad configuration " + loggable(reply.url, kLoggedReplyText) + ": not reached (" +
+               loggable(reply.problem, kLoggedReplyText) + ")");
 }
 
 void switch_on_kit(Global& g) {
@@ -141,7 +147,7 @@ void AdConfiguration::android_ad_deside(Global& g) {
 void AdConfiguration::play_web_ad(Global& g) {
   Platform& platform = platform_of(g);
   if (platform.kind() != PlatformKind::web) return;
-  platform.log("web_name..." + Global::website_name);
+  platform.log("web_name..." + loggable(Global::website_name));
   platform.log("vessa template v10");
   if (!Global::ad_json_loaded() || web_names.empty()) {
     platform.log("json_fail_run_gd_ad");

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include "app/game_setup.h"
 #include "app/version.h"
@@ -10,33 +12,21 @@
 #include "platform/headless/script_runner.h"
 #include "platform/scene_loader.h"
 
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+#define CORVINA_HEADLESS_RELAUNCH 1
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace corvina {
 
 namespace {
 
-int run_scene(Scene& scene, HeadlessPlatform& platform, const Options& options,
-              const HeadlessExtras& extras) {
-  ScriptRunner runner(scene, platform);
-  add_game_script_commands(runner);
-  if (extras.add_commands) extras.add_commands(runner);
-  scene.begin();
-  if (!options.script && options.screenshot && extras.first_frame_png)
-    return extras.first_frame_png(scene, *options.screenshot);
-  if (!options.script) {
-    runner.step_frames(60);
-    return ScriptRunner::kPassed;
-  }
-  std::ifstream script(*options.script);
-  if (!script) {
-    std::cerr << options.script->string() << ": cannot open the script\n";
-    return ScriptRunner::kMalformed;
-  }
-  return runner.run(script, options.script->string(), std::cerr);
-}
-
-}  // namespace
-
-int run_headless(const Options& options, const HeadlessExtras& extras) {
+/// One launch of the game: loads the scene and runs the script from `first_line` on. When the
+/// script says `relaunch`, the line it said so on goes to `relaunch_fd` and the launch ends
+/// there, as a player quits.
+int run_launch(const Options& options, const HeadlessExtras& extras, int first_line,
+               int relaunch_fd) {
   HeadlessPlatform platform(options.platform, options.data_dir.value_or(default_data_dir()),
                             options.seed, [](std::string_view line) { std::cout << line << '\n'; });
   platform.log(kVersionLine);
@@ -47,11 +37,98 @@ int run_headless(const Options& options, const HeadlessExtras& extras) {
     std::cerr << e.what() << '\n';
     return kExitSceneRefused;
   }
-  const int code = run_scene(*scene, platform, options, extras);
-  // However the run ended, the saves it asked for are on disk before the process goes.
+  ScriptRunner runner(*scene, platform);
+  add_game_script_commands(runner);
+  if (extras.add_commands) extras.add_commands(runner);
+  int relaunch_after = 0;
+  runner.add_command("relaunch", 0, 0,
+                     [&relaunch_after, relaunch_fd](ScriptRunner::Context& cx, const auto&) {
+                       if (relaunch_fd < 0)
+                         throw ScriptFailure("relaunch is not available on this system");
+                       relaunch_after = cx.runner.current_line();
+                       cx.runner.stop();
+                     });
+  scene->begin();
+  const int code = [&] {
+    if (!options.script && options.screenshot && extras.first_frame_png)
+      return extras.first_frame_png(*scene, *options.screenshot);
+    if (!options.script) {
+      runner.step_frames(60);
+      return static_cast<int>(ScriptRunner::kPassed);
+    }
+    std::ifstream script(*options.script);
+    if (!script) {
+      std::cerr << options.script->string() << ": cannot open the script\n";
+      return static_cast<int>(ScriptRunner::kMalformed);
+    }
+    return runner.run(script, options.script->string(), std::cerr, first_line);
+  }();
+  // However the launch ended, the saves it asked for are on disk before it goes, so that the
+  // next launch (or the next process) finds them.
   Global::FinishSaves(platform);
+#ifdef CORVINA_HEADLESS_RELAUNCH
+  if (code == ScriptRunner::kPassed && relaunch_after > 0) {
+    const std::string line = std::to_string(relaunch_after);
+    if (::write(relaunch_fd, line.data(), line.size()) < 0) return ScriptRunner::kFailed;
+  }
+#endif
   std::cout.flush();
   return code;
+}
+
+#ifdef CORVINA_HEADLESS_RELAUNCH
+/// Whether a line of the script is the `relaunch` command.
+bool mentions_relaunch(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string first;
+    if (words >> first && first == "relaunch") return true;
+  }
+  return false;
+}
+
+/// Runs each launch of a script that relaunches the game in a process of its own, one after
+/// the other, so every launch starts as the game does: nothing kept in memory, only what the
+/// last one left in the data folder. Each child ends the way a run ends, and only then does the
+/// next start.
+int run_launches(const Options& options, const HeadlessExtras& extras) {
+  int first_line = 1;
+  for (;;) {
+    int fds[2];
+    if (::pipe(fds) != 0) return ScriptRunner::kFailed;
+    std::cout.flush();
+    std::cerr.flush();
+    const pid_t child = ::fork();
+    if (child < 0) return ScriptRunner::kFailed;
+    if (child == 0) {
+      ::close(fds[0]);
+      // The child returns to main and ends as any run does.
+      return run_launch(options, extras, first_line, fds[1]);
+    }
+    ::close(fds[1]);
+    std::string said;
+    char buffer[32];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+      said.append(buffer, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return ScriptRunner::kFailed;
+    const int code = WEXITSTATUS(status);
+    if (code != ScriptRunner::kPassed || said.empty()) return code;
+    first_line = std::stoi(said) + 1;
+  }
+}
+#endif
+
+}  // namespace
+
+int run_headless(const Options& options, const HeadlessExtras& extras) {
+#ifdef CORVINA_HEADLESS_RELAUNCH
+  if (options.script && mentions_relaunch(*options.script)) return run_launches(options, extras);
+#endif
+  return run_launch(options, extras, 1, -1);
 }
 
 }  // namespace corvina

@@ -8,6 +8,7 @@
 #include "core/ad_services.h"
 #include "core/mobile_ad_controller.h"
 #include "core/screen_capture.h"
+#include "platform/log_text.h"
 #include "platform/node.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -203,8 +204,25 @@ void Global::obj_col_eff_fun(Node& at) {
 }
 
 void Global::shake_effect() {
-  tween::shake_position(node(), 0.5f, {0.1f, 0.1f, 0}, 10, 90, false, true);
+  Node& screen = node();
+  if (shake_.active()) {
+    // A shake ends where it started; started from a shaken place, it would leave the screen
+    // there for good.
+    shake_.kill();
+    screen.set_local_position(shake_home_);
+  } else {
+    shake_home_ = screen.local_position();
+  }
+  shake_ = tween::shake_position(screen, 0.5f, {0.1f, 0.1f, 0}, 10, 90, false, true);
   scene().platform().vibrate();
+}
+
+Vec3 Global::shake_offset() const {
+  if (!shake_.active()) return {0, 0, 0};
+  const Node& screen = node();
+  const Vec3 moved = screen.local_position() - shake_home_;
+  const Node* parent = screen.parent();
+  return parent ? parent->world_transform().apply_linear(moved) : moved;
 }
 
 void Global::bg_change_eff() {
@@ -241,7 +259,7 @@ void Global::RewardedAdSkippedHandler(std::string_view, std::string_view) {
 // ---- Advertising and the hosting page ----
 
 void Global::vessa_call(std::string_view domain) {
-  scene().platform().log("domain_name" + std::string(domain));
+  scene().platform().log("domain_name" + loggable(domain));
   website_name = std::string(domain);
 }
 

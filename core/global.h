@@ -17,6 +17,7 @@
 #include "platform/behaviour.h"
 #include "platform/lifetime.h"
 #include "platform/math.h"
+#include "platform/tween/tween.h"
 #include "platform/type_builder.h"
 
 namespace corvina {
@@ -185,8 +186,14 @@ class Global : public Behaviour {
   /// Plays Custom_Script's open effect, or its collect effect, at the node's world position.
   void open_eff_fun(Node& at);
   void obj_col_eff_fun(Node& at);
-  /// Shakes the whole screen and vibrates the phone.
+  /// Shakes the whole screen and vibrates the phone. A shake always starts from the screen's
+  /// true home: one started during another takes over from where the screen belongs, not from
+  /// where the first one has pushed it.
   void shake_effect();
+  /// How far a running shake has moved everything on screen from where it belongs, in world
+  /// units; zero while no shake runs. Code that measures in world units for the game's own
+  /// layout (the inventory bar) takes it off, so that a shake never leaves its mark there.
+  Vec3 shake_offset() const;
   /// Room-change blur and zoom pulse; "blur_mc" stays on until mouse_enab_fun.
   void bg_change_eff();
   /// Hides "blur_mc" and opens the input gate; scheduled by name after an action.
@@ -220,6 +227,11 @@ class Global : public Behaviour {
   void start() override;
   void frame_step() override;
   void on_disable() override;
+
+ private:
+  /// The running shake, and the local position the controller's node returns to.
+  Tween shake_;
+  Vec3 shake_home_;
 };
 
 }  // namespace corvina

@@ -5,9 +5,9 @@
 
 #include "core/global.h"
 #include "interaction/Zoom_Touch.h"
+#include "interaction/bar_frame.h"
 #include "interaction/box_add.h"
 #include "platform/node.h"
-#include "platform/tween/tweens.h"
 
 namespace corvina {
 
@@ -37,9 +37,9 @@ void Global::down_arw_fun() {
   const std::vector<Node*> slots = corvina::box_add::slots(*boxes);
   // Slot 3 is the highest of the four permanent empty slots: while it is still in or near the
   // window, no item lies below it.
-  if (slots.size() < 4 || slots[3]->world_position().y > -2.5f) return;
+  if (slots.size() < 4 || bar_height(*this, *slots[3]) > -2.5f) return;
   i_box_move = false;
-  tween::move_y(*boxes, boxes->world_position().y + corvina::box_add::kSlotStep, 0.5f);
+  move_bar_to(*this, *boxes, bar_height(*this, *boxes) + corvina::box_add::kSlotStep, 0.5f);
   invoke("i_box_move_enab_fun", 0.6f);
 }
 
@@ -48,9 +48,9 @@ void Global::up_arw_fun() {
   Node* boxes = Boxes.get();
   if (!boxes) return;
   const std::vector<Node*> slots = corvina::box_add::slots(*boxes);
-  if (slots.empty() || slots.back()->world_position().y < 1.0f) return;
+  if (slots.empty() || bar_height(*this, *slots.back()) < 1.0f) return;
   i_box_move = false;
-  tween::move_y(*boxes, boxes->world_position().y - corvina::box_add::kSlotStep, 0.5f);
+  move_bar_to(*this, *boxes, bar_height(*this, *boxes) - corvina::box_add::kSlotStep, 0.5f);
   invoke("i_box_move_enab_fun", 0.6f);
 }
 

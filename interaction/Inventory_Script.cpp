@@ -5,6 +5,7 @@
 #include "core/Custom_Script.h"
 #include "core/global.h"
 #include "interaction/HitScript.h"
+#include "interaction/box_add.h"
 #include "interaction/scene_lookup.h"
 #include "platform/node.h"
 #include "platform/platform.h"
@@ -74,7 +75,12 @@ bool Inventory_Script::open_inner_view() {
   if (row == 0 || !Global) return false;
   dragging = false;
   Global::current_inner_num = row;
-  Global::seen_arr.set(kInnerTable[row].flag);
+  // Nothing else saves while an inner view opens: a clue newly seen here is saved at once, so
+  // closing the game with the view open keeps it.
+  const int clue = kInnerTable[row].flag;
+  const bool newly_seen = clue != 0 && !Global::seen_arr[clue];
+  Global::seen_arr.set(clue);
+  if (newly_seen) Global->SaveGame();
   node().set_active(false);
   Global::inner_open = true;
   Global::current_inner_box = node().ref();
@@ -135,10 +141,7 @@ void Inventory_Script::on_pointer_up() {
   corvina::HitScript* hs = HitScript.get();
   if (hit_complete && hs) hs->hide_show_fun();
   if (hs && hs->char_scale != 0 && hit_complete) {
-    char_scale = hs->char_scale;
-    game_end = true;
-    Global::mouse_enabled = false;
-    if (Global) Global->Stop_Sound("Bg_snd");
+    begin_ending(Global.get(), hs->char_scale);
     invoke("game_complete_fun", 0.5f);
   }
   if (Global && Global->Custom_Script)
@@ -147,7 +150,7 @@ void Inventory_Script::on_pointer_up() {
       if (target) effect->set_world_position(target->world_position());
     }
   if (game_end) {
-    node().set_local_position({5000, 5000, 1000});
+    node().set_local_position(kParked);
   } else if (Global) {
     // Using the item up removes the first slot that holds its number. When an older slot holds
     // the same number, that one goes and this picture stays: it must rest in its slot then,
@@ -224,10 +227,21 @@ void Inventory_Script::complete_look(corvina::HitScript& hs, bool placed_picture
   }
 }
 
+void Inventory_Script::begin_ending(corvina::Global* global, float final_char_scale) {
+  char_scale = final_char_scale;
+  game_end = true;
+  Global::mouse_enabled = false;
+  if (global) global->Stop_Sound("Bg_snd");
+}
+
 void Inventory_Script::game_complete_fun() {
-  if (Global) Global->Play_Sound("Gameover_snd");
-  Node* final_board = board.get();
-  Node* complete = node().root().find_child("complete");
+  closing_animation(node().root(), board.get(), Global.get());
+  invoke("congrts_page", 3.0f);
+}
+
+void Inventory_Script::closing_animation(Node& root, Node* final_board, corvina::Global* global) {
+  if (global) global->Play_Sound("Gameover_snd");
+  Node* complete = root.find_child("complete");
   if (complete) {
     complete->set_active(true);
     if (final_board) complete->set_local_position(final_board->local_position());
@@ -242,18 +256,65 @@ void Inventory_Script::game_complete_fun() {
     tween::local_move(*complete, {13, -105, 0}, 1.0f);
     tween::scale(*complete, 100.0f, 1.0f);
   }
-  invoke("congrts_page", 3.0f);
 }
 
 void Inventory_Script::congrts_page() {
-  Node& root = node().root();
+  end_screen(node().root());
+}
+
+void Inventory_Script::end_screen(Node& root) {
   set_active_at(&root, "Box", false);
   set_active_at(&root, "complete", false);
   set_active_at(&root, "inventory", false);
   if (Node* room = root.find_numbered("Bg", Global::current_bg)) room->set_active(false);
-  const bool android = scene().platform().kind() == PlatformKind::android;
+  const bool android = root.scene().platform().kind() == PlatformKind::android;
   set_active_at(&root, android ? "AndroidComplete" : "GameComplete", true);
   Global::mouse_enabled = true;
+}
+
+namespace {
+
+corvina::HitScript* completed_final_board_below(Node& n) {
+  if (auto* hs = n.behaviour<corvina::HitScript>();
+      hs && hs->char_scale != 0 && !hs->hit_arr.empty()) {
+    bool filled = true;
+    for (int k : hs->hit_arr) filled = filled && Global::hit_arr[k];
+    if (filled) return hs;
+  }
+  for (const auto& child : n.children())
+    if (corvina::HitScript* found = completed_final_board_below(*child)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+corvina::HitScript* Inventory_Script::completed_final_board(Node& root) {
+  return completed_final_board_below(root);
+}
+
+void Inventory_Script::resume_ending(Behaviour& host, corvina::Global& global,
+                                     corvina::HitScript& final_board) {
+  begin_ending(&global, final_board.char_scale);
+  // As after the drop, the items the final board took are parked out of view; they still keep
+  // their slots.
+  if (Node* boxes = global.Boxes.get())
+    for (Node* slot : box_add::slots(*boxes))
+      for (int k : final_board.hit_arr)
+        if (Node* picture = slot->child(k); picture && picture->active_self())
+          picture->set_local_position(kParked);
+  Scene& scene = host.scene();
+  NodeRef board_ref = final_board.node().ref();
+  BehaviourRef<corvina::Global> global_ref(&global);
+  scene.delayed_calls().schedule(
+      host, "game_complete_fun",
+      [board_ref, global_ref](Behaviour& self) {
+        closing_animation(self.node().root(), board_ref.get(), global_ref.get());
+        Scene& s = self.scene();
+        s.delayed_calls().schedule(
+            self, "congrts_page", [](Behaviour& later) { end_screen(later.node().root()); },
+            s.time() + 3.0, 0);
+      },
+      scene.time() + 0.5, 0);
 }
 
 }  // namespace corvina

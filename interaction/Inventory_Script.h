@@ -32,6 +32,8 @@ class Inventory_Script : public Behaviour {
   /// The visible window of the bar's column, in world height.
   static constexpr float kWindowBottom = -1.8f;
   static constexpr float kWindowTop = 1.3f;
+  /// Where a picture used after the final board was completed is parked, far out of view.
+  static constexpr Vec3 kParked{5000, 5000, 1000};
 
   /// Depth at which the pointer is turned into a world point; always 0.
   Vec3 screenPoint;
@@ -72,6 +74,15 @@ class Inventory_Script : public Behaviour {
   bool in_window() const;
   /// The final board has been completed in this run.
   static bool game_ended() { return game_end; }
+
+  /// The final board of the tree (a board with `char_scale` set) when every one of its places
+  /// is filled, or null. Loaded from a save, that is a game finished in an earlier run but left
+  /// before its end screen came, which would otherwise offer nothing left to do.
+  static corvina::HitScript* completed_final_board(Node& root);
+  /// Ends such a game when play resumes: input closes and the closing animation and end screen
+  /// follow at the times they follow the final drop, stepped by delayed calls of `host`.
+  static void resume_ending(Behaviour& host, corvina::Global& global,
+                            corvina::HitScript& final_board);
   /// Puts the class-wide state back as in a fresh process.
   static void reset_class_state();
 
@@ -80,6 +91,10 @@ class Inventory_Script : public Behaviour {
   void drop_on_single_board(Node& target);
   void drop_on_multi_board(Node& target, Node& multi_board);
   void complete_look(corvina::HitScript& hs, bool placed_picture);
+  /// The first step of the ending, shared by the final drop and a resumed finished game.
+  static void begin_ending(corvina::Global* global, float final_char_scale);
+  static void closing_animation(Node& root, Node* final_board, corvina::Global* global);
+  static void end_screen(Node& root);
 
   static inline BehaviourRef<corvina::Global> Global;
   static inline float char_scale = 0;

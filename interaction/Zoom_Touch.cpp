@@ -63,12 +63,15 @@ void Zoom_Touch::on_pointer_exit() {
 
 void Zoom_Touch::on_pointer_up() {
   if (!Global) return;
+  const bool opens = Global::mouse_enabled && !Global::code_arr[zoom_num] &&
+                     (solve_zoom_var == 0 || !Global::code_arr[solve_zoom_var]);
+  // The clue this view shows is seen from the moment it opens; marked before the release's
+  // save, it is kept even when the game is closed with the view still open.
+  if (opens && seen_var_activate) Global::seen_arr.set(seen_var);
   Global->SaveGame();
-  if (!Global::mouse_enabled || Global::code_arr[zoom_num]) return;
-  if (solve_zoom_var != 0 && Global::code_arr[solve_zoom_var]) return;
+  if (!opens) return;
   Global::zoom = true;
   Global::current_zoom = zoom_num;
-  if (seen_var_activate) Global::seen_arr.set(seen_var);
   show_cursor(0);
   Node& canvas = canvas_of(*Global);
   if (Node* room = canvas.find_numbered("Bg", Global::current_bg)) room->set_active(false);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/global.h"
+#include "interaction/bar_frame.h"
 #include "interaction/box_add.h"
 #include "platform/node.h"
 
@@ -46,7 +47,7 @@ void check_slot(const Node& slot, int i, int count, int item, std::vector<std::s
 int bar_scroll_steps(Global& global) {
   const Node* boxes = global.Boxes.get();
   if (!boxes) return -1;
-  const float steps = (boxes->world_position().y - box_add::kRestHeight) / box_add::kSlotStep;
+  const float steps = (bar_height(global, *boxes) - box_add::kRestHeight) / box_add::kSlotStep;
   const float whole = std::round(steps);
   if (whole < 0 || std::fabs(steps - whole) * box_add::kSlotStep > kTolerance) return -1;
   return static_cast<int>(whole);
@@ -65,7 +66,7 @@ std::vector<std::string> bar_layout_faults(Global& global) {
   for (int i = 0; i < count && i < items.size(); ++i)
     check_slot(*slots[static_cast<size_t>(i)], i, count, items[i], faults);
   if (bar_scroll_steps(global) < 0)
-    faults.push_back("Boxes stands at world height " + std::to_string(boxes->world_position().y) +
+    faults.push_back("Boxes stands at world height " + std::to_string(bar_height(global, *boxes)) +
                      ", not a whole number of steps above " + std::to_string(box_add::kRestHeight));
   return faults;
 }

@@ -1,6 +1,8 @@
 #include "interaction/box_add.h"
 
 #include "core/global.h"
+#include "interaction/Inventory_Script.h"
+#include "interaction/bar_frame.h"
 #include "interaction/scene_lookup.h"
 #include "platform/node.h"
 #include "platform/platform.h"
@@ -78,16 +80,21 @@ void box_add::start() {
       give_collider(*picture);
     }
   }
+  // The bar starts once play begins on loaded or fresh progress. Progress whose final board is
+  // complete comes from a game left between its final drop and its end screen (the end screen
+  // resets progress): play would offer nothing more to do, so the ending comes again.
+  if (HitScript* final_board = Inventory_Script::completed_final_board(node().root()))
+    Inventory_Script::resume_ending(*this, *Global, *final_board);
 }
 
 void box_add::add_btn1() {
   if (!Global) return;
   if (Node* boxes = Global->Boxes.get()) {
-    if (boxes->world_position().y >= 1.0f) {
+    if (bar_height(*Global, *boxes) >= 1.0f) {
       scene().platform().log("come111");
       // A scroll that is still under way would pull against the return.
       scene().tweens().kill(*boxes);
-      tween::move_y(*boxes, kRestHeight, 0.7f);
+      move_bar_to(*Global, *boxes, kRestHeight, 0.7f);
     } else {
       scene().platform().log("come222");
     }

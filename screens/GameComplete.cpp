@@ -10,6 +10,7 @@
 #include "core/web_page.h"
 #include "platform/http/http_routine.h"
 #include "platform/http/url.h"
+#include "platform/log_text.h"
 #include "platform/node.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -35,29 +36,8 @@ namespace {
 
 /// Pixels of a downloaded picture per world unit, as its sprite is made.
 constexpr float kPicturePixelsPerUnit = 10;
-/// Server text in a log line: at most this many characters.
-constexpr size_t kLoggedTextLength = 120;
 /// Notes on fields of the wrong type written out on the list's log line; the rest are counted.
 constexpr size_t kLoggedNotes = 3;
-
-/// Server text as it may stand in one log line: control characters and bytes outside ASCII as
-/// \xNN (a line break cannot start a forged line), cut short when long.
-std::string loggable(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (size_t i = 0; i < text.size() && i < kLoggedTextLength; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20 || byte >= 0x7F) {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    } else {
-      out += text[i];
-    }
-  }
-  if (text.size() > kLoggedTextLength) out += "...";
-  return out;
-}
 
 std::string slot_name(size_t index) {
   return "game" + std::to_string(index + 1);
@@ -123,7 +103,7 @@ void GameComplete::GetGames() {
 
 void GameComplete::read_list(const HttpReply& reply) {
   Platform& platform = scene().platform();
-  const std::string where = "more games " + reply.url + ": ";
+  const std::string where = "more games " + loggable(reply.url) + ": ";
   const std::string keep = "; the slots stay as they are";
   if (reply.outcome != HttpOutcome::completed) {
     platform.log(where +

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/log_text.h"
+
 namespace corvina {
 
 int RecordingAudio::create_player() {
@@ -23,7 +25,7 @@ void RecordingPage::call(std::string_view function) {
 
 void RecordingPage::open_new_tab(std::string_view address) {
   calls_.push_back("new tab: " + std::string(address));
-  if (log_) log_("page new tab: " + std::string(address));
+  if (log_) log_("page new tab: " + loggable(address, kLoggedAddressLength));
 }
 
 HeadlessPlatform::HeadlessPlatform(PlatformKind kind, std::filesystem::path data_folder,
@@ -43,7 +45,7 @@ int HeadlessPlatform::random_int(int min, int max) {
 
 void HeadlessPlatform::open_url(std::string_view address) {
   opened_urls_.emplace_back(address);
-  log("open url: " + std::string(address));
+  log("open url: " + loggable(address, kLoggedAddressLength));
 }
 
 void HeadlessPlatform::log(std::string_view line) {

@@ -223,7 +223,8 @@ bool ScriptRunner::check(std::istream& script, std::string& error) const {
   return parse(script, lines, error);
 }
 
-int ScriptRunner::run(std::istream& script, const std::string& script_name, std::ostream& errors) {
+int ScriptRunner::run(std::istream& script, const std::string& script_name, std::ostream& errors,
+                      int first_line) {
   std::vector<Line> lines;
   std::string error;
   if (!parse(script, lines, error)) {
@@ -233,6 +234,8 @@ int ScriptRunner::run(std::istream& script, const std::string& script_name, std:
   Context cx{scene_, platform_, *this};
   for (const Line& line : lines) {
     if (stopped_) break;
+    if (line.number < first_line) continue;
+    current_line_ = line.number;
     try {
       line.command->handler(cx, line.args);
     } catch (const ScriptFailure& f) {

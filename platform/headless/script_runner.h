@@ -50,9 +50,13 @@ class ScriptRunner {
   void add_command(const std::string& name, int min_args, int max_args, Handler handler,
                    bool rest_of_line = false);
 
-  /// Checks the whole script first (exit 2 with the line for a malformed one), then runs it.
-  /// Failures go to `errors` as "NAME:LINE: message".
-  int run(std::istream& script, const std::string& script_name, std::ostream& errors);
+  /// Checks the whole script first (exit 2 with the line for a malformed one), then runs it
+  /// from line `first_line` on (a later launch of a script that relaunches the game goes on
+  /// where the earlier one stopped). Failures go to `errors` as "NAME:LINE: message".
+  int run(std::istream& script, const std::string& script_name, std::ostream& errors,
+          int first_line = 1);
+  /// The number of the script line being run; 0 before the first.
+  int current_line() const { return current_line_; }
 
   /// Checks a script's lines without running them: false, with "LINE: message" in `error`,
   /// for a malformed one.
@@ -82,6 +86,7 @@ class ScriptRunner {
   std::map<std::string, Command> commands_;
   size_t log_mark_ = 0;
   bool stopped_ = false;
+  int current_line_ = 0;
 };
 
 }  // namespace corvina

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/log_text.h"
+
 namespace corvina {
 
 void DesktopPage::call(std::string_view function) {
@@ -9,7 +11,7 @@ void DesktopPage::call(std::string_view function) {
 }
 
 void DesktopPage::open_new_tab(std::string_view address) {
-  if (log_) log_("page new tab: " + std::string(address));
+  if (log_) log_("page new tab: " + loggable(address, kLoggedAddressLength));
   if (open_) open_(address);
 }
 

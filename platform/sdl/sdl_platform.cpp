@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/camera.h"
+#include "platform/log_text.h"
 #include "platform/sdl/cursor_set.h"
 #include "platform/sdl/desktop_page.h"
 #include "platform/sdl/sdl_audio.h"
@@ -75,7 +76,7 @@ int SdlPlatform::random_int(int min, int max) {
 }
 
 void SdlPlatform::open_url(std::string_view address) {
-  log("open url: " + std::string(address));
+  log("open url: " + loggable(address, kLoggedAddressLength));
   if (options_.headless) return;  // nobody is there to look at a browser
   if (SDL_OpenURL(std::string(address).c_str()) != 0)
     log_warning("cannot open " + std::string(address) + ": " + SDL_GetError());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/log_text.h"
 #include "platform/node.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -68,7 +69,7 @@ void SimulatedWebView::on_message(std::function<void(const WebViewMessage&)> han
 
 void SimulatedWebView::deliver(std::string_view raw) {
   const WebViewMessage message{std::string(raw), web_message_path(raw)};
-  log("page message " + message.raw);
+  log("page message " + loggable(message.raw, kLoggedAddressLength));
   // A copy, since the handler may destroy this view and the handler with it.
   const auto handler = handler_;
   if (handler) handler(message);

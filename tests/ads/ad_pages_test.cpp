@@ -2,6 +2,7 @@
 // four page messages and nothing else, the back key, and the pages' addresses.
 
 #include <string>
+#include <vector>
 
 #include "ad_presentation_fixture.h"
 #include "ads/GD_AD.h"
@@ -177,6 +178,18 @@ TEST_F(AdPages, AKnownPathArrivesWithTheWebViewsSchemeAndQuery) {
   page_sends("corvina://ad_start?campaign=7");
   EXPECT_FLOAT_EQ(volume(), 0);
   EXPECT_EQ(view().frame(), (PixelFrame{0, 0, 800, 480}));
+}
+
+TEST_F(AdPages, AMessageIsLoggedWithItsControlCharactersWrittenOut) {
+  launch_own();
+  const size_t before = platform().log_lines().size();
+  page_sends("skip\njson_loaded\x1b[2J");
+  EXPECT_EQ(lines_with("page message skip\\x0ajson_loaded\\x1b[2J"), 1);
+  const std::vector<std::string>& lines = platform().log_lines();
+  for (size_t i = before; i < lines.size(); ++i) {
+    EXPECT_NE(lines[i], "json_loaded");
+    EXPECT_EQ(lines[i].find_first_of("\n\x1b"), std::string::npos) << lines[i];
+  }
 }
 
 TEST_F(AdPages, WithoutOwnAdsTheAdNodeIsMadeButNoWebView) {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "corvina_paths.h"
 #include "engine_fixture.h"
 #include "platform/headless/script_runner.h"
-#include "corvina_paths.h"
 
 namespace corvina::testing {
 namespace {
@@ -126,6 +126,14 @@ TEST_F(ScriptRunnerTest, AMalformedScriptFailsBeforeAnythingRuns) {
   EXPECT_EQ(scene.frame_count(), 0u);
 }
 
+TEST_F(ScriptRunnerTest, ALaterLaunchRunsFromItsFirstLineAfterCheckingThemAll) {
+  std::istringstream skipped("expect active room\ntap button\nexpect active room\n");
+  EXPECT_EQ(runner.run(skipped, "test.script", errors, 2), ScriptRunner::kPassed) << errors.str();
+  EXPECT_EQ(runner.current_line(), 3);
+  std::istringstream malformed("wiggle\nexpect active room\n");
+  EXPECT_EQ(runner.run(malformed, "test.script", errors, 2), ScriptRunner::kMalformed);
+}
+
 TEST_F(ScriptRunnerTest, GameCommandsCanBeAdded) {
   int seen = 0;
   runner.add_command("expect door", 1, 1, [&](ScriptRunner::Context& cx, const auto& args) {
@@ -180,6 +188,17 @@ TEST_F(ScriptRunnerTest, TheExecutableReportsEachOutcomeWithItsExitCode) {
       {"--headless --scene " + (fixtures() / "no_such.json").string(), 3,
        "cannot open the scene file"},
       {"--headless --platform phone", 2, "--platform takes desktop, web or android"},
+      // A relaunch ends the launch as a quit does and goes on from the next line in a new one;
+      // its failures still name the script's own line.
+      {"--headless --script " +
+           write("again.script", "tap Title/Play\nrelaunch\nexpect active Title/Play\n") +
+           scene_arg,
+       0, ""},
+      {"--headless --script " +
+           write("again_fail.script", "relaunch\nrelaunch\nexpect active Bg1\n") + scene_arg,
+       1, "again_fail.script:3: expected 'Bg1' to be active"},
+      {"--headless --script " + write("again_bad.script", "relaunch\nwiggle\n") + scene_arg, 2,
+       "again_bad.script:2: unknown command 'wiggle'"},
   };
   for (const Case& c : cases) {
     const ProcessResult r = run_corvina(c.args);

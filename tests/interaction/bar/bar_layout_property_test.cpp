@@ -136,12 +136,13 @@ TEST_P(BarLayoutProperty, StepsRunToRestKeepTheLayoutAndScrollLimits) {
 
 // Steps follow each other at random short intervals, as fast as the game's own gates let a
 // player act: slots arrive, close gaps and the bar scrolls while other steps begin.
-TEST_P(BarLayoutProperty, OverlappingStepsSettleIntoTheLayout) {
-  BarRun run(GetParam());
+// The overlapping run, optionally with screen shakes thrown in among the steps.
+void run_overlapping_steps(uint32_t seed, bool with_shakes) {
+  BarRun run(seed);
   BarModel model;
   for (int step = 0; step < 80; ++step) {
+    if (with_shakes && run.pick(0, 3) == 0) run.bar().global().shake_effect();
     const int choice = run.pick(0, 99);
-    std::string what;
     if (choice < 40) {
       const int n = run.uncollected_object();
       if (n == 0) continue;
@@ -163,6 +164,66 @@ TEST_P(BarLayoutProperty, OverlappingStepsSettleIntoTheLayout) {
   }
   run.bar().wait(1.5f);
   run.expect_at_rest(model, false, "at the end");
+}
+
+TEST_P(BarLayoutProperty, OverlappingStepsSettleIntoTheLayout) {
+  run_overlapping_steps(GetParam(), false);
+}
+
+TEST_P(BarLayoutProperty, OverlappingStepsAndShakesSettleIntoTheLayout) {
+  run_overlapping_steps(GetParam(), true);
+}
+
+// Puzzles shake the whole screen on a wrong move, at any moment of the bar's own moves. Each
+// step may start a shake, acts a random moment into it, and is checked at rest, sometimes in
+// the middle of a further shake: the bar keeps to its grid in its own frame throughout, and
+// the screen is back at its home whenever no shake runs.
+TEST_P(BarLayoutProperty, ShakesAtAnyMomentKeepTheBarOnItsGrid) {
+  BarRun run(GetParam());
+  BarModel model;
+  Node& screen = run.bar().global().node();
+  const Vec3 home = screen.local_position();
+  for (int step = 0; step < 50; ++step) {
+    std::string what;
+    if (run.pick(0, 1) == 1) {
+      run.bar().global().shake_effect();
+      what = "shake, ";
+    }
+    run.bar().frames(run.pick(0, 27));
+    const int choice = run.pick(0, 99);
+    if (choice < 40) {
+      const int n = run.uncollected_object();
+      if (n == 0) continue;
+      what += "collect " + std::to_string(n);
+      ASSERT_TRUE(run.collect(n)) << what;
+      model.items.push_back(n);
+      model.steps = 0;
+    } else if (choice < 60) {
+      const int n = run.held_item(model);
+      if (n == 0) continue;
+      what += "use " + std::to_string(n);
+      run.bar().global().iobj_remove_fun(n);
+      model.use(n);
+    } else {
+      const bool down = choice < 80;
+      what += down ? "scroll down" : "scroll up";
+      const bool moves = down ? model.can_scroll_down() : model.can_scroll_up();
+      ASSERT_TRUE(run.click_scroll(down));
+      EXPECT_EQ(Global::i_box_move, !moves) << what;
+      if (moves) model.steps += down ? 1 : -1;
+    }
+    run.bar().wait(1.2f);
+    const Vec3 now = screen.local_position();
+    EXPECT_NEAR(now.y, home.y, 1e-6f) << "step " << step << ": " << what;
+    EXPECT_NEAR(now.x, home.x, 1e-6f) << "step " << step << ": " << what;
+    if (run.pick(0, 2) == 0) {
+      run.bar().global().shake_effect();
+      run.bar().frames(run.pick(1, 25));
+      what += ", checked during a shake";
+    }
+    run.expect_at_rest(model, true, "step " + std::to_string(step) + ": " + what);
+    if (::testing::Test::HasFailure()) return;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BarLayoutProperty, ::testing::Range<uint32_t>(1, 13),

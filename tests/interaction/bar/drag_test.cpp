@@ -360,6 +360,49 @@ TEST_P(Finale, FinalBoardEndsOnThePlatformsEndScreenThreeAndAHalfSecondsLater) {
   EXPECT_TRUE(Global::mouse_enabled);
 }
 
+// Progress saved between the final drop and the end screen, as a player who quit then left it:
+// the bar starting on it ends the game again, at the times the drop's ending keeps.
+TEST_P(Finale, ResumingAFinishedGameEndsItAgain) {
+  BarScene bar(GetParam());
+  Global::hit_arr.set(12);
+  Global::inv_arr.add(3);
+  Global::inv_arr.add(12);
+  const double entered = bar.scene().time();
+  bar.enter_room();
+  EXPECT_TRUE(Inventory_Script::game_ended());
+  EXPECT_FALSE(Global::mouse_enabled);
+  EXPECT_TRUE(bar.node("Bg1/board12/object").active_self());
+  EXPECT_EQ(bar.picture_of_item(12).local_position(), Inventory_Script::kParked);
+  EXPECT_EQ(bar.picture_of_item(3).local_position(), (Vec3{0, 0, 0}));
+  EXPECT_EQ(Global::inv_arr.items(), with_empties({3, 12}));
+  bar.run_until(entered + 0.5 - kFrame);
+  EXPECT_FALSE(bar.node("complete").active_self());
+  bar.run_until(entered + 0.5 + 2 * kFrame);
+  EXPECT_TRUE(bar.node("complete").active_self());
+  EXPECT_TRUE(bar.node("Bg1/board12/char").active_self());
+  EXPECT_EQ(bar.plays("Gameover_snd"), 1);
+  const char* screen = GetParam() == PlatformKind::android ? "AndroidComplete" : "GameComplete";
+  bar.run_until(entered + 3.5 - kFrame);
+  EXPECT_FALSE(bar.node(screen).active_self());
+  bar.run_until(entered + 3.5 + 2 * kFrame);
+  EXPECT_TRUE(bar.node(screen).active_self());
+  EXPECT_FALSE(bar.node("inventory").active_self());
+  EXPECT_TRUE(Global::mouse_enabled);
+}
+
+TEST(FinaleResume, ProgressWithTheFinalBoardOpenDoesNotEndTheGame) {
+  BarScene bar;
+  Global::hit_arr.set(3);
+  Global::inv_arr.add(12);
+  bar.enter_room();
+  bar.wait(4);
+  EXPECT_FALSE(Inventory_Script::game_ended());
+  EXPECT_TRUE(Global::mouse_enabled);
+  EXPECT_FALSE(bar.node("complete").active_self());
+  EXPECT_FALSE(bar.node("GameComplete").active_self());
+  EXPECT_TRUE(bar.node("Bg1").active_self());
+}
+
 INSTANTIATE_TEST_SUITE_P(Platforms, Finale,
                          ::testing::Values(PlatformKind::desktop, PlatformKind::web,
                                            PlatformKind::android),

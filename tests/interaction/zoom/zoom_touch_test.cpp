@@ -100,13 +100,16 @@ TEST_P(HotspotRelease, SavesFirstThenOpensUnlessSolvedBlockedOrInputClosed) {
   EXPECT_EQ(w.active("Bg1"), !opened);
   EXPECT_EQ(w.active("zoom_container/bg"), opened);
   EXPECT_EQ(w.active("zoom_container/zoom_close"), opened);
-  if (!opened) return;
+  if (!opened) {
+    EXPECT_FALSE(Global::seen_arr[4]) << "a view that stays shut shows no clue";
+    return;
+  }
   EXPECT_EQ(Global::current_zoom, c.opens_view);
   EXPECT_TRUE(w.node("zoom_container").find_numbered("zoom", c.opens_view)->active_self());
   EXPECT_FALSE(w.node("inventory/left_arw").active_self());
   EXPECT_FALSE(w.node("inventory/right_arw").active_self());
   EXPECT_TRUE(Global::seen_arr[c.seen]);
-  EXPECT_FALSE(w.saved().seen_arr[c.seen]) << "the save comes before the clue is marked";
+  EXPECT_TRUE(w.saved().seen_arr[c.seen]) << "the clue is marked before the release's save";
   EXPECT_TRUE(Global::mouse_enabled) << "opening leaves the input gate open";
 }
 
