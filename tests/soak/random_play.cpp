@@ -118,7 +118,6 @@ class RandomRun {
  public:
   RandomRun(const Settings& settings, uint32_t run_seed)
       : settings_(settings),
-        seed_(run_seed),
         kind_(platform_for(run_seed)),
         random_(run_seed),
         data_(fs::temp_directory_path() /
@@ -210,7 +209,6 @@ class RandomRun {
   }
 
   const Settings& settings_;
-  uint32_t seed_;
   PlatformKind kind_;
   std::mt19937 random_;
   fs::path data_;
