@@ -132,7 +132,13 @@ class RandomRun {
     script_ << "# Random play, seed " << run_seed << ": corvina --headless --script FILE --seed "
             << run_seed << " --platform " << platform_name(kind_) << "\n";
   }
-  ~RandomRun() { fs::remove_all(data_); }
+  ~RandomRun() {
+    // Saves are written in the background: let them land before the folder goes.
+    Global::FinishSaves(*platform_);
+    scene_.reset();
+    std::error_code ignored;
+    fs::remove_all(data_, ignored);
+  }
 
   // The first broken rule, or empty when the whole run held.
   std::string play() {
