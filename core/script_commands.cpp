@@ -9,13 +9,20 @@
 #include "core/Sound/AudioManager.h"
 #include "core/global.h"
 #include "core/save/nrbf_reader.h"
+#include "core/save/save_limits.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script_runner.h"
 #include "platform/scene.h"
+#include "platform/text_concat.h"
 
 namespace corvina {
 
 namespace {
+
+// The largest flag number `set flag` takes. A save holds fewer flags than it has bytes, so a
+// larger number could only build an array that no save keeps (and, near the top of an int,
+// gigabytes of it).
+constexpr int kMaxScriptFlagNumber = static_cast<int>(kLargestSaveBytes) - 1;
 
 using Args = const std::vector<std::string>&;
 using Context = ScriptRunner::Context;
@@ -132,7 +139,11 @@ void add_flag_commands(ScriptRunner& runner) {
   });
   runner.add_command("set flag", 2, 2, [](Context&, Args a) {
     WorldFlags world;
-    flags_named(world, a[0]).set(script_whole_number(a[1]));
+    const int number = script_whole_number(a[1]);
+    if (number > kMaxScriptFlagNumber)
+      throw ScriptFailure(concat("flag number ", a[1], " is past the largest a script may set (",
+                                 std::to_string(kMaxScriptFlagNumber), ")"));
+    flags_named(world, a[0]).set(number);
   });
   runner.add_command("expect saved-flag", 2, 2, [](Context& cx, Args a) {
     SaveData saved = read_save(cx);

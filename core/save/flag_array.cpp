@@ -26,7 +26,9 @@ FlagArray FlagArray::from_entries(std::span<const uint8_t> entries) {
 void FlagArray::set(int i, bool value) {
   if (i < 0) return;
   // A short array loaded from a file must still take every flag number the scene can give.
-  if (i >= size()) entries_.resize(std::max(kDefaultSize, i + 1), 0);
+  // In size_t: i + 1 overflows an int for the largest flag number.
+  if (i >= size())
+    entries_.resize(std::max(static_cast<size_t>(kDefaultSize), static_cast<size_t>(i) + 1), 0);
   entries_[i] = value ? 1 : 0;
 }
 

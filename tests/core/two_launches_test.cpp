@@ -127,3 +127,22 @@ TEST_F(TwoLaunches, ASaveCutShortIsKeptAsideAndTheNextLaunchStartsAfresh) {
 
 }  // namespace
 }  // namespace corvina::core_test
+
+namespace corvina::core_test {
+namespace {
+
+TEST_F(TwoLaunches, SetFlagRefusesNumbersPastTheLargestASaveCouldHold) {
+  const GameRun refused =
+      run_game(folder / "data", script("huge.script", "set flag hit_arr 2147483647\n"));
+  EXPECT_EQ(refused.code, 1) << refused.output;
+  EXPECT_NE(refused.output.find("flag number 2147483647 is past the largest a script may set"),
+            std::string::npos)
+      << refused.output;
+  const GameRun taken =
+      run_game(folder / "data",
+               script("large.script", "set flag hit_arr 1048575\nexpect flag hit_arr 1048575\n"));
+  EXPECT_EQ(taken.code, 0) << taken.output;
+}
+
+}  // namespace
+}  // namespace corvina::core_test
