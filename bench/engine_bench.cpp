@@ -14,13 +14,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "corvina_paths.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/scene.h"
+#include "platform/text_concat.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/tween/tweens.h"
 #include "platform/type_builder.h"
-#include "corvina_paths.h"
-#include "platform/text_concat.h"
 
 namespace corvina {
 namespace {

@@ -3,18 +3,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace corvina {
 
 int DesktopScreenGrabber::request(int width, int height) {
   const int ticket = next_ticket_++;
-  requests_.emplace_hint(requests_.end(), ticket, Request{width, height});
+  requests_.push_back(Request{ticket, width, height, true});
   return ticket;
 }
 
 ScreenGrabber::State DesktopScreenGrabber::poll(int ticket, CapturedPicture& out) {
-  const auto it = requests_.find(ticket);
-  if (it == requests_.end()) return State::failed;
-  const Request r = it->second;
+  const auto it = std::lower_bound(requests_.begin(), requests_.end(), ticket,
+                                   [](const Request& r, int wanted) { return r.ticket < wanted; });
+  if (it == requests_.end() || it->ticket != ticket) return State::failed;
+  const Request r = *it;
   if (r.waiting) return State::pending;
   requests_.erase(it);
   out = CapturedPicture{.texture = {}, .width = r.width, .height = r.height};
@@ -23,7 +26,7 @@ ScreenGrabber::State DesktopScreenGrabber::poll(int ticket, CapturedPicture& out
 
 void DesktopScreenGrabber::frame_drawn() {
   drawn_ = true;
-  for (auto& [ticket, r] : requests_) r.waiting = false;
+  for (Request& r : requests_) r.waiting = false;
 }
 
 bool DesktopScreenGrabber::write_png(const CapturedPicture& picture,

@@ -7,7 +7,7 @@
 // picture is scaled to the capture's size.
 
 #include <functional>
-#include <map>
+#include <vector>
 
 #include "platform/screen_capture/screen_grabber.h"
 #include "platform/sdl/frame_capture.h"
@@ -33,12 +33,13 @@ class DesktopScreenGrabber final : public ScreenGrabber {
 
  private:
   struct Request {
-    int width = 0, height = 0;
-    bool waiting = true;
+    int ticket;
+    int width, height;
+    bool waiting;
   };
   FrameSource source_;
   int next_ticket_ = 1;
-  std::map<int, Request> requests_;
+  std::vector<Request> requests_;  // by ticket, rising
   bool drawn_ = false;
   int readbacks_ = 0;
   Pixels buffer_;
