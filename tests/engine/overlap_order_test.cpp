@@ -172,6 +172,29 @@ INSTANTIATE_TEST_SUITE_P(RandomScenes, OverlapOrderTest,
                                            RandomScene{5, 40, true}, RandomScene{6, 120, true}),
                          scene_name);
 
+TEST(OverlapTracker, PairsOfTheOnlyListenerEndWhenItLeavesAndBeginAgainWhenItComesBack) {
+  EngineTest world;
+  Scene scene(world.platform());
+  Node& root = scene.create_node("root", nullptr);
+  Node& a = scene.create_node("A", &root);
+  a.add_collider().trigger = true;
+  Recorder& a_rec = a.add_behaviour<Recorder>();
+  Node& item = scene.create_node("item", &root);
+  item.add_collider();
+  Recorder& rec = item.add_behaviour<Recorder>();
+  scene.begin();
+  EngineTest::frames(scene, 1);
+  a.collider()->enabled = false;  // now only the item listens, and A takes no part
+  item.set_active(false);         // and now nobody listens at all
+  EngineTest::frames(scene, 1);
+  item.set_active(true);
+  a.collider()->enabled = true;
+  EngineTest::frames(scene, 1);
+  EXPECT_EQ(rec.others, (std::vector<std::string>{"+A", "+A"}));
+  EXPECT_EQ(a_rec.others, (std::vector<std::string>{"+item", "-item", "+item"}));
+  EXPECT_EQ(scene.active_colliders().size(), 2u);
+}
+
 // Two cards turned edge-on (a quarter turn about y) standing on one vertical line: their short
 // edges round to nothing, and they meet only where their lengths reach each other.
 struct EdgeOnCase {
