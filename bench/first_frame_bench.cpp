@@ -7,6 +7,7 @@
 // On a machine without a sound card, opening the sound device fails slowly before the game
 // goes on silently on SDL's dummy driver; the "SilentAudio" runs ask for the dummy driver at
 // once, which leaves the time that the window, the renderer and the game take.
+// The machines are shared and noisy: quote the median.
 // Run: build/bench/corvina_bench --benchmark_filter=FirstFrame
 
 #include <benchmark/benchmark.h>
@@ -108,14 +109,18 @@ BENCHMARK(BM_FirstFrameOnScreenGl)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(10);
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstFrameOnScreenSoftware)
     ->ArgName("silent_audio")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(10);
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace corvina

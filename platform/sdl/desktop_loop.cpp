@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/sdl/desktop_input.h"
 #include "platform/sdl/desktop_screen_grabber.h"
@@ -21,6 +22,17 @@ constexpr double kMaxStep = 0.1;
 double seconds_since(Uint64 start) {
   return static_cast<double>(SDL_GetPerformanceCounter() - start) /
          static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// What the frames after the first may spend on loading pictures ahead of their first use.
+constexpr double kPreloadBudget = 0.004;
+
+// Every picture the scene's nodes show, switched on or not, in tree order.
+void queue_pictures(const Node& n, TextureCache& textures) {
+  if (const Sprite* s = n.sprite()) textures.preload(s->texture.full_path);
+  if (const Image* i = n.image()) textures.preload(i->texture.full_path);
+  if (const RawImage* r = n.raw_image()) textures.preload(r->texture.full_path);
+  for (int i = 0; i < n.child_count(); ++i) queue_pictures(*n.child(i), textures);
 }
 
 int refresh_rate(SDL_Window* window) {
@@ -52,6 +64,7 @@ DesktopFrames::~DesktopFrames() {
 }
 
 bool DesktopFrames::run(float dt) {
+  if (renderer_->textures().queued() > 0) renderer_->textures().load_queued(kPreloadBudget);
   pump_events(platform_, scene_);
   if (platform_.quit_requested()) return false;
   scene_.step(dt);
@@ -63,8 +76,18 @@ bool DesktopFrames::run(float dt) {
   if (cursor.mode == CursorMode::force_software)
     renderer_->draw_pointer(cursor.image, cursor.hot_spot, scene_.input().pointer_screen());
   SDL_RenderPresent(renderer);
-  ++presented_;
+  // The first frame waited only for its own pictures; the others follow a few a frame, from
+  // the next frame on, so that nothing stands between the first present and the screen.
+  if (++presented_ == 1) queue_pictures(scene_.root(), renderer_->textures());
   return true;
+}
+
+int DesktopFrames::pictures_to_load() const {
+  return renderer_->textures().queued();
+}
+
+int DesktopFrames::pictures_loaded() const {
+  return renderer_->textures().loaded();
 }
 
 int run_desktop(Scene& scene, SdlPlatform& platform) {

@@ -24,6 +24,11 @@ class DesktopFrames {
   /// player or the game has asked to quit.
   bool run(float dt);
   int presented() const { return presented_; }
+  /// Pictures of the scene still to be loaded ahead of their first use. The first frame
+  /// loads only what it shows; after it, every picture of the scene is queued, and each frame
+  /// after it begins by loading some for up to 4 ms.
+  int pictures_to_load() const;
+  int pictures_loaded() const;
 
  private:
   Scene& scene_;

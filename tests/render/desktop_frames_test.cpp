@@ -81,6 +81,23 @@ TEST_P(DesktopFramesTest, AWrittenCaptureShowsTheSceneAsTheWindowDrawsIt) {
   EXPECT_EQ(frames.presented(), 2);
 }
 
+TEST_P(DesktopFramesTest, PicturesNotOnShowAreLoadedInTheFramesAfterTheFirst) {
+  root = &scene->create_node("root", nullptr);
+  square("shown", kRed, {0, 0});
+  Node& room = scene->create_node("room", root);
+  room.set_active(false);
+  Node* saved_root = root;
+  root = &room;
+  square("in_room", kGreen, {1, 0});
+  square("also_in_room", kBlue, {-1, 0});
+  root = saved_root;
+  DesktopFrames frames(*scene, *platform);
+  for (int i = 0; i < 10 && (frames.presented() == 0 || frames.pictures_to_load() > 0); ++i)
+    ASSERT_TRUE(frames.run(1 / 60.0f));
+  EXPECT_EQ(frames.pictures_to_load(), 0);
+  EXPECT_EQ(frames.pictures_loaded(), 3) << "the room's pictures before the room shows";
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, DesktopFramesTest,
                          ::testing::Values(RendererCase{"Software", "software"},
                                            RendererCase{"Gl", "opengl"}),
