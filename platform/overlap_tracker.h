@@ -39,8 +39,6 @@ class OverlapTracker {
   struct Pair {
     uint64_t a_id, b_id;  // a_id < b_id
     NodeRef a, b;
-    bool operator<(const Pair& o) const { return a_id != o.a_id ? a_id < o.a_id : b_id < o.b_id; }
-    bool same(const Pair& o) const { return a_id == o.a_id && b_id == o.b_id; }
   };
   /// A pair found this frame, before it is matched with last frame's.
   struct Found {
@@ -61,7 +59,7 @@ class OverlapTracker {
   void report(const Pair& p, bool entered);
 
   Scene& scene_;
-  std::vector<Pair> pairs_;  // sorted
+  std::vector<Pair> pairs_;  // by (a_id, b_id)
   // Scratch kept from frame to frame so that a frame allocates nothing once warm.
   std::vector<Box> boxes_;
   std::vector<uint32_t> order_, active_listeners_, active_others_;
