@@ -75,8 +75,9 @@ void desktop_room_frame(benchmark::State& state, const char* renderer, double go
       return state.SkipWithError("the first room does not show");
     for (auto _ : state) frames.run(1 / 60.0f);
   }
-  state.SetLabel("goal <= " + std::to_string(static_cast<int>(goal_ms)) +
-                 " ms main-thread time (CPU column)");
+  // Off screen nothing waits for a display, so the frame's real time is the main thread's:
+  // its own work and its waits for the renderer (GL's threads); the CPU column is the work.
+  state.SetLabel("goal <= " + std::to_string(static_cast<int>(goal_ms)) + " ms a frame");
   scene.reset();
 }
 
@@ -86,8 +87,17 @@ void BM_DesktopRoomFrameGl(benchmark::State& state) {
 void BM_DesktopRoomFrameSoftware(benchmark::State& state) {
   desktop_room_frame(state, "software", 6);
 }
-BENCHMARK(BM_DesktopRoomFrameGl)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DesktopRoomFrameSoftware)->Unit(benchmark::kMillisecond);
+// The machines are shared and noisy: quote the median.
+BENCHMARK(BM_DesktopRoomFrameGl)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DesktopRoomFrameSoftware)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace corvina
