@@ -21,6 +21,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "corvina_paths.h"
@@ -40,7 +41,14 @@ double first_frame_seconds(const std::string& renderer, bool silent_audio,
   const std::string driver_env = "SDL_VIDEODRIVER=offscreen";
   const std::string renderer_env = "SDL_RENDER_DRIVER=" + renderer;
   std::vector<char*> env;
-  for (char** e = environ; *e; ++e) env.push_back(*e);
+  // The first entry of a name is the one that counts: ours replace any given.
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    if (entry.rfind("SDL_VIDEODRIVER=", 0) == 0 || entry.rfind("SDL_RENDER_DRIVER=", 0) == 0 ||
+        (silent_audio && entry.rfind("SDL_AUDIODRIVER=", 0) == 0))
+      continue;
+    env.push_back(*e);
+  }
   env.push_back(const_cast<char*>(driver_env.c_str()));
   env.push_back(const_cast<char*>(renderer_env.c_str()));
   std::string audio_env = "SDL_AUDIODRIVER=dummy";
