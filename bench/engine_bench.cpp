@@ -1,7 +1,8 @@
 // The engine's cost targets:
 // - a frame step of a scene of 1,000 nodes with 100 active behaviours and 20 running tweens
 //   costs at most 2 us, and ten times as many inactive nodes cost at most 1.2 times as much;
-// - a headless start to the first frame takes at most 10 ms and 10 MiB of peak memory.
+// - a headless start to the first frame of the game's scene takes at most 4 ms and 5 MiB of
+//   peak memory.
 // Run: build/bench/corvina_bench --benchmark_filter=Engine
 
 #include <benchmark/benchmark.h>
@@ -14,13 +15,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "corvina_paths.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/scene.h"
+#include "platform/text_concat.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/tween/tweens.h"
 #include "platform/type_builder.h"
-#include "corvina_paths.h"
-#include "platform/text_concat.h"
 
 namespace corvina {
 namespace {
@@ -111,6 +112,7 @@ void BM_EngineHeadlessStart(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["peak_MiB"] = static_cast<double>(peak_kib) / 1024.0;
+  state.SetLabel("goal <= 4 ms, <= 5 MiB");
 }
 BENCHMARK(BM_EngineHeadlessStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 

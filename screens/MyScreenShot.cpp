@@ -53,9 +53,11 @@ ScreenshotManager* MyScreenShot::manager() {
 void MyScreenShot::Capture() {
   ScreenshotManager* component = manager();
   if (!component) return;
-  BehaviourRef<MyScreenShot> self(this);
-  keys_.push_back(ScreenshotManager::add_capture_ended([self] {
-    if (MyScreenShot* capture = self.get()) capture->OnCaptureEndDelegate();
+  // The handler holds this behaviour bare, which is safe as the destructor removes every
+  // handler it added; a behaviour destroyed but not yet deleted is skipped. A handler this
+  // small is kept inside the notification's entry, so a request a frame allocates nothing.
+  keys_.push_back(ScreenshotManager::add_capture_ended([this] {
+    if (!destroyed()) OnCaptureEndDelegate();
   }));
   component->capture_all();
 }

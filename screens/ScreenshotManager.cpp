@@ -1,5 +1,6 @@
 #include "screens/ScreenshotManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -104,14 +105,21 @@ int ScreenshotManager::export_all() {
   return written;
 }
 
+ScreenshotManager::Handlers::iterator ScreenshotManager::handler_at_or_after(int key) {
+  return std::lower_bound(capture_ended_.begin(), capture_ended_.end(), key,
+                          [](const Handler& h, int k) { return h.key < k; });
+}
+
 int ScreenshotManager::add_capture_ended(std::function<void()> handler) {
   const int key = next_key_++;
-  capture_ended_[key] = std::move(handler);
+  // Keys only rise, so appending keeps the list in the order the handlers were added.
+  capture_ended_.push_back(Handler{key, std::move(handler)});
   return key;
 }
 
 void ScreenshotManager::remove_capture_ended(int key) {
-  capture_ended_.erase(key);
+  const auto it = handler_at_or_after(key);
+  if (it != capture_ended_.end() && it->key == key) capture_ended_.erase(it);
 }
 
 void ScreenshotManager::reset_class_state() {
@@ -120,14 +128,15 @@ void ScreenshotManager::reset_class_state() {
 }
 
 void ScreenshotManager::notify_capture_ended() {
-  // Handlers remove entries, their own among them; the walk goes over the keys present now.
-  std::vector<int> keys;
-  keys.reserve(capture_ended_.size());
-  for (const auto& entry : capture_ended_) keys.push_back(entry.first);
-  for (int key : keys) {
-    const auto it = capture_ended_.find(key);
-    if (it == capture_ended_.end()) continue;
-    const std::function<void()> handler = it->second;
+  // The handlers present now are those with keys below the next one to be handed out; each
+  // is looked up again by key after the one before it ran, since handlers add and remove
+  // entries (their own among them). Each runs from a copy, as it may remove itself.
+  const int end = next_key_;
+  for (int next = 0;;) {
+    const auto it = handler_at_or_after(next);
+    if (it == capture_ended_.end() || it->key >= end) break;
+    next = it->key + 1;
+    const std::function<void()> handler = it->run;
     handler();
   }
 }

@@ -11,7 +11,6 @@
 // pictures, so that no handler waits for a picture that never comes.
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -67,7 +66,16 @@ class ScreenshotManager : public Behaviour {
   /// One grabber ticket per usable resolution while a capture is on its way; 0 once it ended.
   std::vector<int> tickets_;
 
-  static inline std::map<int, std::function<void()>> capture_ended_;
+  struct Handler {
+    int key;
+    std::function<void()> run;
+  };
+  using Handlers = std::vector<Handler>;
+  static Handlers::iterator handler_at_or_after(int key);
+
+  /// By key, rising. A room on show adds and removes one handler a frame; a short list that
+  /// keeps its memory costs no allocation for that.
+  static inline Handlers capture_ended_;
   static inline int next_key_ = 1;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/screen_capture/simulated_screen_grabber.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 
 namespace corvina {
@@ -19,7 +21,7 @@ void SimulatedScreenGrabber::log(const std::string& line) {
 
 int SimulatedScreenGrabber::request(int width, int height) {
   const int ticket = next_ticket_++;
-  pending_[ticket] = {width, height};
+  pending_.push_back(Ticket{ticket, {width, height}});
   if (width != last_logged_.width || height != last_logged_.height) {
     last_logged_ = {width, height};
     log(std::to_string(width) + " x " + std::to_string(height) + " requested");
@@ -28,10 +30,11 @@ int SimulatedScreenGrabber::request(int width, int height) {
 }
 
 ScreenGrabber::State SimulatedScreenGrabber::poll(int ticket, CapturedPicture& out) {
-  const auto it = pending_.find(ticket);
-  if (it == pending_.end()) return State::failed;
+  const auto it = std::lower_bound(pending_.begin(), pending_.end(), ticket,
+                                   [](const Ticket& t, int wanted) { return t.ticket < wanted; });
+  if (it == pending_.end() || it->ticket != ticket) return State::failed;
   if (holding_) return State::pending;
-  const Pending asked = it->second;
+  const Pending asked = it->asked;
   pending_.erase(it);
   if (failing_) return State::failed;
   out = CapturedPicture{.texture = {}, .width = asked.width, .height = asked.height};

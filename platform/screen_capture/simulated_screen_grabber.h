@@ -4,7 +4,6 @@
 // size and no file, unless a test or a headless script makes the captures fail or stay pending.
 // Writing a picture logs one line and writes nothing, since there are no pixels.
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -40,11 +39,16 @@ class SimulatedScreenGrabber final : public ScreenGrabber {
   struct Pending {
     int width = 0, height = 0;
   };
+  struct Ticket {
+    int ticket;
+    Pending asked;
+  };
   Platform* host_ = nullptr;
   bool failing_ = false;
   bool holding_ = false;
   int next_ticket_ = 1;
-  std::map<int, Pending> pending_;
+  // By ticket, rising: a room on show has one or two waiting, made and ended once a frame.
+  std::vector<Ticket> pending_;
   std::vector<std::filesystem::path> written_;
   // A room on show asks for a capture every frame; only a new size is worth a log line.
   Pending last_logged_;

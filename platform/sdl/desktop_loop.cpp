@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/sdl/desktop_input.h"
 #include "platform/sdl/desktop_screen_grabber.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_window.h"
@@ -16,48 +18,92 @@ namespace corvina {
 namespace {
 
 constexpr double kMaxStep = 0.1;
-constexpr double kFrameTime = 1.0 / 60;
 
 double seconds_since(Uint64 start) {
   return static_cast<double>(SDL_GetPerformanceCounter() - start) /
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// What the frames after the first may spend on loading pictures ahead of their first use.
+constexpr double kPreloadBudget = 0.004;
+
+// Every picture the scene's nodes show, switched on or not, in tree order.
+void queue_pictures(const Node& n, TextureCache& textures) {
+  if (const Sprite* s = n.sprite()) textures.preload(s->texture.full_path);
+  if (const Image* i = n.image()) textures.preload(i->texture.full_path);
+  if (const RawImage* r = n.raw_image()) textures.preload(r->texture.full_path);
+  for (int i = 0; i < n.child_count(); ++i) queue_pictures(*n.child(i), textures);
+}
+
+int refresh_rate(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
 }  // namespace
+
+DesktopFrames::DesktopFrames(Scene& scene, SdlPlatform& platform)
+    : scene_(scene),
+      platform_(platform),
+      renderer_(std::make_unique<SceneRenderer>(
+          platform.window().renderer(),
+          [&platform](std::string_view line) { platform.log_warning(line); })),
+      grabber_(std::make_unique<DesktopScreenGrabber>()) {
+  // A capture is read back only when it is written: the scene is drawn again as it stands.
+  grabber_->set_frame_source([this](Pixels& into) {
+    renderer_->draw(scene_);
+    return read_output(platform_.window().renderer(), into);
+  });
+  set_screen_grabber(grabber_.get());
+}
+
+DesktopFrames::~DesktopFrames() {
+  set_screen_grabber(nullptr);
+}
+
+bool DesktopFrames::run(float dt) {
+  if (renderer_->textures().queued() > 0) renderer_->textures().load_queued(kPreloadBudget);
+  pump_events(platform_, scene_);
+  if (platform_.quit_requested()) return false;
+  scene_.step(dt);
+  if (platform_.quit_requested()) return false;
+  SDL_Renderer* renderer = platform_.window().renderer();
+  renderer_->draw(scene_);
+  grabber_->frame_drawn();
+  const CursorChoice& cursor = platform_.cursor();
+  if (cursor.mode == CursorMode::force_software)
+    renderer_->draw_pointer(cursor.image, cursor.hot_spot, scene_.input().pointer_screen());
+  SDL_RenderPresent(renderer);
+  // The first frame waited only for its own pictures; the others follow a few a frame, from
+  // the next frame on, so that nothing stands between the first present and the screen.
+  if (++presented_ == 1) queue_pictures(scene_.root(), renderer_->textures());
+  return true;
+}
+
+int DesktopFrames::pictures_to_load() const {
+  return renderer_->textures().queued();
+}
+
+int DesktopFrames::pictures_loaded() const {
+  return renderer_->textures().loaded();
+}
 
 int run_desktop(Scene& scene, SdlPlatform& platform) {
   SdlWindow& window = platform.window();
-  SceneRenderer renderer(window.renderer(),
-                         [&](std::string_view line) { platform.log_warning(line); });
-  // The window's own frames answer the game's screen captures while it runs.
-  DesktopScreenGrabber grabber;
-  set_screen_grabber(&grabber);
+  DesktopFrames frames(scene, platform);
   window.show();
+  const FramePacer pacer(refresh_rate(window.window()));
   Uint64 last = SDL_GetPerformanceCounter();
-  double dt = kFrameTime;
-  while (true) {
-    pump_events(platform, scene);
-    if (platform.quit_requested()) break;
-    scene.step(static_cast<float>(dt));
-    if (platform.quit_requested()) break;
-    renderer.draw(scene);
-    grabber.frame_drawn(window.renderer());
-    const CursorChoice& cursor = platform.cursor();
-    if (cursor.mode == CursorMode::force_software)
-      renderer.draw_pointer(cursor.image, cursor.hot_spot, scene.input().pointer_screen());
-    SDL_RenderPresent(window.renderer());
-    // A minimised or hidden window may present at once whatever vsync says; pace it too, or it
-    // spins a core.
-    const bool unseen =
-        (SDL_GetWindowFlags(window.window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    if (!window.vsync() || unseen) {
-      const double spent = seconds_since(last);
-      if (spent < kFrameTime) SDL_Delay(static_cast<Uint32>((kFrameTime - spent) * 1000));
-    }
+  double dt = pacer.period();
+  while (frames.run(static_cast<float>(dt))) {
+    if (frames.presented() == 1) platform.log("desktop: first frame on screen");
+    if (const int wait = pacer.wait_ms(seconds_since(last)); wait > 0)
+      SDL_Delay(static_cast<Uint32>(wait));
     dt = std::min(seconds_since(last), kMaxStep);
     last = SDL_GetPerformanceCounter();
   }
-  set_screen_grabber(nullptr);
   return 0;
 }
 

@@ -3,45 +3,46 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace corvina {
 
 int DesktopScreenGrabber::request(int width, int height) {
   const int ticket = next_ticket_++;
-  requests_[ticket] = {width, height};
+  requests_.push_back(Request{ticket, width, height, true});
   return ticket;
 }
 
 ScreenGrabber::State DesktopScreenGrabber::poll(int ticket, CapturedPicture& out) {
-  const auto it = requests_.find(ticket);
-  if (it == requests_.end()) return State::failed;
-  const Request r = it->second;
-  if (r.state == Request::waiting) return State::pending;
+  const auto it = std::lower_bound(requests_.begin(), requests_.end(), ticket,
+                                   [](const Request& r, int wanted) { return r.ticket < wanted; });
+  if (it == requests_.end() || it->ticket != ticket) return State::failed;
+  const Request r = *it;
+  if (r.waiting) return State::pending;
   requests_.erase(it);
-  if (r.state == Request::failed) return State::failed;
   out = CapturedPicture{.texture = {}, .width = r.width, .height = r.height};
   return State::done;
 }
 
-void DesktopScreenGrabber::frame_drawn(SDL_Renderer* renderer) {
-  bool waiting = false;
-  for (const auto& [ticket, r] : requests_) waiting = waiting || r.state == Request::waiting;
-  if (!waiting) return;
-  Pixels read = read_output(renderer);
-  const bool ok = !read.empty();
-  if (ok) latest_ = std::move(read);
-  for (auto& [ticket, r] : requests_)
-    if (r.state == Request::waiting) r.state = ok ? Request::done : Request::failed;
+void DesktopScreenGrabber::frame_drawn() {
+  drawn_ = true;
+  for (Request& r : requests_) r.waiting = false;
 }
 
 bool DesktopScreenGrabber::write_png(const CapturedPicture& picture,
                                      const std::filesystem::path& file, std::string& problem) {
-  if (latest_.empty()) {
-    problem = "no frame has been read yet";
+  if (!drawn_) {
+    problem = "no frame has been drawn yet";
+    return false;
+  }
+  ++readbacks_;
+  if (!source_ || !source_(buffer_)) {
+    problem = "the frame cannot be read back from the renderer";
     return false;
   }
   SDL_Surface* frame =
-      SDL_CreateRGBSurfaceWithFormatFrom(latest_.rgba.data(), latest_.width, latest_.height, 32,
-                                         latest_.width * 4, SDL_PIXELFORMAT_RGBA32);
+      SDL_CreateRGBSurfaceWithFormatFrom(buffer_.rgba.data(), buffer_.width, buffer_.height, 32,
+                                         buffer_.width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_Surface* scaled =
       SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA32);
   bool ok = frame && scaled;

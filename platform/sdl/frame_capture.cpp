@@ -12,21 +12,31 @@ Pixels::Rgba Pixels::at(int x, int y) const {
   return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
-Pixels read_output(SDL_Renderer* renderer) {
-  Pixels out;
+bool read_output(SDL_Renderer* renderer, Pixels& into) {
   int lw = 0, lh = 0;
   SDL_RenderGetLogicalSize(renderer, &lw, &lh);
   SDL_RenderSetLogicalSize(renderer, 0, 0);
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0) {
-    out.width = w;
-    out.height = h;
-    out.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) !=
-        0)
-      out = {};
+  bool ok = SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0;
+  if (ok) {
+    into.width = w;
+    into.height = h;
+    // resize() keeps the capacity, and the read overwrites every byte.
+    into.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, into.rgba.data(), w * 4) ==
+         0;
+  }
+  if (!ok) {
+    into.width = into.height = 0;
+    into.rgba.clear();
   }
   if (lw > 0 && lh > 0) SDL_RenderSetLogicalSize(renderer, lw, lh);
+  return ok;
+}
+
+Pixels read_output(SDL_Renderer* renderer) {
+  Pixels out;
+  read_output(renderer, out);
   return out;
 }
 

@@ -30,6 +30,9 @@ struct Pixels {
 /// a presented frame leaves behind is undefined. The renderer's logical size is lifted for the
 /// read, which otherwise covers only the design area, and put back. Empty on failure.
 Pixels read_output(SDL_Renderer* renderer);
+/// The same into `into`, whose memory is reused when the output keeps its size; false, with
+/// `into` empty, on failure.
+bool read_output(SDL_Renderer* renderer, Pixels& into);
 
 /// Writes the picture as a PNG file; false, with the reason in `error`, when it cannot.
 bool write_png(const Pixels& pixels, const std::filesystem::path& file, std::string* error);

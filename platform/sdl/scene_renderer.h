@@ -48,6 +48,8 @@ class SceneRenderer {
   /// Draws a pointer picture with its hot spot at `pointer` (design pixels), at the picture's
   /// own pixel size. For the software cursor, after draw().
   void draw_pointer(const Texture& image, Vec2 hot_spot, Vec2 pointer);
+  /// The pictures it draws with, loaded on first use; the desktop loop loads the rest ahead.
+  TextureCache& textures() { return textures_; }
 
  private:
   void draw_sprite(const Node& node, const Camera& camera);

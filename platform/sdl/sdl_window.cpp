@@ -6,6 +6,15 @@
 
 namespace corvina {
 
+namespace {
+
+// Normal priority: SDL_FRAMEBUFFER_ACCELERATION from the environment still decides.
+void no_gl_window_surface() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+}  // namespace
+
 SdlWindow::SdlWindow(const std::string& title, Vec2 size, Vec2 logical) {
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              static_cast<int>(size.x), static_cast<int>(size.y),
@@ -13,8 +22,17 @@ SdlWindow::SdlWindow(const std::string& title, Vec2 size, Vec2 logical) {
   if (!window_) throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
   // Scaled pictures are filtered, not blocky, whenever the window is not the design size.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The software renderer draws into the window's surface. Unless told otherwise, SDL first
+  // finds out whether a GL driver could back that surface, loading and starting GL to ask,
+  // which took most of the time to the first frame; the surface the video driver offers
+  // itself does the same job.
+  const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (wanted && SDL_strcasecmp(wanted, "software") == 0) no_gl_window_surface();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    no_gl_window_surface();
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) {
     const std::string error = SDL_GetError();
     SDL_DestroyWindow(window_);

@@ -25,7 +25,8 @@ class SdlWindow {
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
-  /// Whether presenting waits for the display's refresh; without it the loop paces itself.
+  /// Whether the renderer says presenting waits for the display's refresh. Some say so and do
+  /// not wait, so the loop goes by the time it measures instead (frame_pacer.h).
   bool vsync() const { return vsync_; }
   /// The renderer SDL gave ("opengl", "software", ...).
   const std::string& renderer_name() const { return renderer_name_; }

@@ -24,4 +24,25 @@ const CachedTexture& TextureCache::get(const std::string& path) {
   return textures_.emplace(path, entry).first->second;
 }
 
+void TextureCache::preload(const std::string& path) {
+  if (path.empty() || textures_.count(path) || !queued_set_.insert(path).second) return;
+  queue_.push_back(path);
+}
+
+bool TextureCache::load_queued(double budget_seconds) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (next_queued_ < queue_.size()) {
+    get(queue_[next_queued_++]);
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency >= budget_seconds)
+      break;
+  }
+  if (next_queued_ == queue_.size()) {
+    queue_.clear();
+    queued_set_.clear();
+    next_queued_ = 0;
+  }
+  return queued() > 0;
+}
+
 }  // namespace corvina

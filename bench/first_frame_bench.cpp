@@ -1,0 +1,134 @@
+// The first frame on screen as a player gets it: a new `corvina` process opens its window
+// (SDL's offscreen driver, so that no display is needed) and the time runs until it logs that
+// the first frame has been presented; then it is asked to quit.
+//
+// Goals: at most 120 ms with GL and at most 60 ms with the software renderer.
+//
+// On a machine without a sound card, opening the sound device fails slowly before the game
+// goes on silently on SDL's dummy driver; the "SilentAudio" runs ask for the dummy driver at
+// once, which leaves the time that the window, the renderer and the game take.
+// The machines are shared and noisy: quote the median.
+// Run: build/bench/corvina_bench --benchmark_filter=FirstFrame
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "corvina_paths.h"
+
+namespace corvina {
+namespace {
+
+constexpr const char* kFirstFrameLine = "desktop: first frame on screen";
+
+// Starts the game with `renderer` and returns the seconds until the first frame is on screen,
+// or a negative number when it never gets there; `renderer_seen` gets the renderer it named.
+double first_frame_seconds(const std::string& renderer, bool silent_audio,
+                           std::string& renderer_seen) {
+  const auto data = std::filesystem::temp_directory_path() / "corvina-bench-first-frame";
+  std::filesystem::create_directories(data);
+  const std::string data_dir = data.string();
+  const std::string driver_env = "SDL_VIDEODRIVER=offscreen";
+  const std::string renderer_env = "SDL_RENDER_DRIVER=" + renderer;
+  std::vector<char*> env;
+  // The first entry of a name is the one that counts: ours replace any given.
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    if (entry.rfind("SDL_VIDEODRIVER=", 0) == 0 || entry.rfind("SDL_RENDER_DRIVER=", 0) == 0 ||
+        (silent_audio && entry.rfind("SDL_AUDIODRIVER=", 0) == 0))
+      continue;
+    env.push_back(*e);
+  }
+  env.push_back(const_cast<char*>(driver_env.c_str()));
+  env.push_back(const_cast<char*>(renderer_env.c_str()));
+  std::string audio_env = "SDL_AUDIODRIVER=dummy";
+  if (silent_audio) env.push_back(audio_env.data());
+  env.push_back(nullptr);
+  std::vector<const char*> argv = {CORVINA_BINARY, "--data-dir", data_dir.c_str(), nullptr};
+  int out[2];
+  if (pipe(out) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid;
+  const auto start = std::chrono::steady_clock::now();
+  const int spawned =
+      posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv.data()), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return -1;
+  }
+  double seconds = -1;
+  std::string text;
+  char chunk[4096];
+  pollfd watch{out[0], POLLIN, 0};
+  while (seconds < 0 && poll(&watch, 1, 10000) > 0) {
+    const ssize_t got = read(out[0], chunk, sizeof chunk);
+    if (got <= 0) break;
+    text.append(chunk, static_cast<size_t>(got));
+    if (text.find(kFirstFrameLine) != std::string::npos)
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  const size_t named = text.find(", renderer ");
+  if (named != std::string::npos)
+    renderer_seen = text.substr(named + 11, text.find(',', named + 11) - named - 11);
+  kill(pid, SIGTERM);
+  close(out[0]);
+  int status;
+  waitpid(pid, &status, 0);
+  return seconds;
+}
+
+void first_frame(benchmark::State& state, const std::string& renderer, int goal_ms) {
+  const bool silent_audio = state.range(0) != 0;
+  std::string seen;
+  for (auto _ : state) {
+    const double seconds = first_frame_seconds(renderer, silent_audio, seen);
+    if (seconds < 0) return state.SkipWithError("no first frame on screen");
+    if (seen != renderer) return state.SkipWithError(("no " + renderer + " renderer here").c_str());
+    state.SetIterationTime(seconds);
+  }
+  state.SetLabel("goal <= " + std::to_string(goal_ms) + " ms");
+}
+
+void BM_FirstFrameOnScreenGl(benchmark::State& state) {
+  first_frame(state, "opengl", 120);
+}
+void BM_FirstFrameOnScreenSoftware(benchmark::State& state) {
+  first_frame(state, "software", 60);
+}
+BENCHMARK(BM_FirstFrameOnScreenGl)
+    ->ArgName("silent_audio")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstFrameOnScreenSoftware)
+    ->ArgName("silent_audio")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace corvina
