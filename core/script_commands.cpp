@@ -19,10 +19,10 @@ namespace corvina {
 
 namespace {
 
-// The largest flag number `set flag` takes. A save holds fewer flags than it has bytes, so a
-// larger number could only build an array that no save keeps (and, near the top of an int,
-// gigabytes of it).
-constexpr int kMaxScriptFlagNumber = static_cast<int>(kLargestSaveBytes) - 1;
+// The largest flag number `set flag` takes: well past what a save can hold (a save holds fewer
+// flags than its size limit has bytes), so a script can still ask for a save too large to
+// write, but never for an array of gigabytes.
+constexpr int kMaxScriptFlagNumber = 16 * static_cast<int>(kLargestSaveBytes) - 1;
 
 using Args = const std::vector<std::string>&;
 using Context = ScriptRunner::Context;

@@ -140,7 +140,7 @@ TEST_F(TwoLaunches, SetFlagRefusesNumbersPastTheLargestASaveCouldHold) {
       << refused.output;
   const GameRun taken =
       run_game(folder / "data",
-               script("large.script", "set flag hit_arr 1048575\nexpect flag hit_arr 1048575\n"));
+               script("large.script", "set flag hit_arr 16777215\nexpect flag hit_arr 16777215\n"));
   EXPECT_EQ(taken.code, 0) << taken.output;
 }
 
