@@ -10,6 +10,7 @@
 #include "platform/sdl/desktop_screen_grabber.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -98,7 +99,11 @@ int run_desktop(Scene& scene, SdlPlatform& platform) {
   Uint64 last = SDL_GetPerformanceCounter();
   double dt = pacer.period();
   while (frames.run(static_cast<float>(dt))) {
-    if (frames.presented() == 1) platform.log("desktop: first frame on screen");
+    if (frames.presented() == 1) {
+      platform.log("desktop: first frame on screen");
+      // Only now: trying for a sound device can take a tenth of a second.
+      platform.sdl_audio().open();
+    }
     if (const int wait = pacer.wait_ms(seconds_since(last)); wait > 0)
       SDL_Delay(static_cast<Uint32>(wait));
     dt = std::min(seconds_since(last), kMaxStep);

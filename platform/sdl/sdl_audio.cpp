@@ -30,21 +30,33 @@ void SdlAudio::ChunkFree::operator()(Mix_Chunk* chunk) const {
   Mix_FreeChunk(chunk);
 }
 
-SdlAudio::SdlAudio(Log log, Log warn) : warn_(std::move(warn)) {
+SdlAudio::SdlAudio(Log log, Log warn, bool open_now)
+    : log_(std::move(log)), warn_(std::move(warn)) {
+  if (open_now) open();
+}
+
+void SdlAudio::open() {
+  if (opened_) return;
+  opened_ = true;
   mixing_ = open_mixer();
   if (!mixing_) {
     const std::string why = SDL_GetError();
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     mixing_ = open_mixer();
-    if (log)
-      log(mixing_ ? "audio: no sound device (" + why + "), going on silently"
-                  : "audio: no sound output at all (" + why + "), going on without sound");
+    if (log_)
+      log_(mixing_ ? "audio: no sound device (" + why + "), going on silently"
+                   : "audio: no sound output at all (" + why + "), going on without sound");
   }
-  if (mixing_) {
-    const char* name = SDL_GetCurrentAudioDriver();
-    driver_ = name ? name : "";
-    Mix_AllocateChannels(0);
+  if (!mixing_) return;
+  const char* name = SDL_GetCurrentAudioDriver();
+  driver_ = name ? name : "";
+  Mix_AllocateChannels(static_cast<int>(players_.size()));
+  Mix_MasterVolume(mixer_volume(master_volume_));
+  for (int player = 0; player < static_cast<int>(players_.size()); ++player) {
+    apply_volume(player);
+    if (players_[static_cast<size_t>(player)].started) play(player);
   }
+  if (paused_) set_paused(true);
 }
 
 SdlAudio::~SdlAudio() {
@@ -148,6 +160,7 @@ void SdlAudio::set_paused(bool paused) {
 }
 
 void SdlAudio::set_master_volume(float volume) {
+  master_volume_ = volume;
   if (mixing_) Mix_MasterVolume(mixer_volume(volume));
 }
 

@@ -22,9 +22,12 @@ namespace corvina {
 class SdlAudio : public AudioService {
  public:
   using Log = std::function<void(std::string_view)>;
-  /// Opens the sound device. `log` gets the one line that says the game goes on silently;
-  /// `warn` gets a line for each clip that cannot be read.
-  SdlAudio(Log log, Log warn);
+  /// Opens the sound device now, or (`open_now` false) at the first open(): a window opens it
+  /// after its first frame is on screen, since a machine without a sound card spends about a
+  /// tenth of a second trying one. Until then the players keep their state, and open() starts
+  /// those still playing. `log` gets the one line that says the game goes on silently; `warn`
+  /// gets a line for each clip that cannot be read.
+  SdlAudio(Log log, Log warn, bool open_now = true);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -41,6 +44,10 @@ class SdlAudio : public AudioService {
   void set_paused(bool paused) override;
   bool paused() const override { return paused_; }
   void set_master_volume(float volume) override;
+
+  /// Opens the sound device if it is not open yet; then what the players were asked meanwhile
+  /// takes effect.
+  void open();
 
   /// Whether the mixer runs (on a real device or the dummy driver).
   bool mixing() const { return mixing_; }
@@ -63,7 +70,9 @@ class SdlAudio : public AudioService {
   Mix_Chunk* chunk_for(const AudioClip& clip);
   void apply_volume(int player);
 
-  Log warn_;
+  Log log_, warn_;
+  bool opened_ = false;
+  float master_volume_ = 1;
   std::vector<Player> players_;
   std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
   bool mixing_ = false;

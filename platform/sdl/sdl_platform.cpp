@@ -56,8 +56,10 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options)
   Vec2 size = options_.window_size;
   if (size.x <= 0 || size.y <= 0) size = options_.headless ? kDesign : fitting_window_size();
   window_ = std::make_unique<SdlWindow>("Corvina", size, kDesign);
+  // A window opens the sound device after its first frame is on screen (open_audio).
   audio_ = std::make_unique<SdlAudio>([this](std::string_view line) { log(line); },
-                                      [this](std::string_view line) { log_warning(line); });
+                                      [this](std::string_view line) { log_warning(line); },
+                                      /*open_now=*/options_.headless);
   cursors_ = std::make_unique<CursorSet>([this](std::string_view line) { log_warning(line); });
   page_ = std::make_unique<DesktopPage>([this](std::string_view line) { log(line); },
                                         [this](std::string_view address) { open_url(address); });
