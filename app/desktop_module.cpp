@@ -70,9 +70,9 @@ int run_window(const Options& options) {
                    "--screenshot work without one\n";
       return 1;
     }
+    // The sound device opens after the first frame; run_desktop names its driver then.
     platform.log("desktop: video " + VideoSubsystem::driver() + ", renderer " +
-                 platform.window().renderer_name() + ", audio " +
-                 (platform.sdl_audio().mixing() ? platform.sdl_audio().driver() : "none"));
+                 platform.window().renderer_name());
     // A player's game fetches its ad configuration from the real servers.
     set_http_transport(&internet_http_transport());
     scene.begin();

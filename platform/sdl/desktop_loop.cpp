@@ -102,7 +102,9 @@ int run_desktop(Scene& scene, SdlPlatform& platform) {
     if (frames.presented() == 1) {
       platform.log("desktop: first frame on screen");
       // Only now: trying for a sound device can take a tenth of a second.
-      platform.sdl_audio().open();
+      SdlAudio& audio = platform.sdl_audio();
+      audio.open();
+      platform.log("desktop: audio " + (audio.mixing() ? audio.driver() : std::string("none")));
     }
     if (const int wait = pacer.wait_ms(seconds_since(last)); wait > 0)
       SDL_Delay(static_cast<Uint32>(wait));

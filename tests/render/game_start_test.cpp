@@ -6,9 +6,9 @@
 
 #include <fstream>
 
+#include "corvina_paths.h"
 #include "corvina_process.h"
 #include "render_fixture.h"
-#include "corvina_paths.h"
 
 namespace corvina::testing {
 namespace {
@@ -88,12 +88,13 @@ TEST(GameWindowTest, RunsWithoutSoundDeviceAndQuitsWhenClosed) {
   const ProcessOutcome run =
       run_corvina({"--data-dir", (folder.path() / "data").string()},
                   {{{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "no_such_device"}}},
-                  // The first frame's start-up logs this once it has written the fresh save file.
-                  /*stop_after=*/"save file not exist");
+                  // Logged once the first frame is on screen and the sound device was tried,
+                  // after the start-up wrote the fresh save file.
+                  /*stop_after=*/"desktop: audio");
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(run.output.find("desktop: video offscreen"), std::string::npos) << run.output;
   EXPECT_EQ(count(run.output, "audio: no sound device"), 1u) << run.output;
-  EXPECT_NE(run.output.find("audio dummy"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("desktop: audio dummy"), std::string::npos) << run.output;
   EXPECT_TRUE(fs::exists(folder.path() / "data" / "corvina_may25.txt")) << run.output;
 }
 
