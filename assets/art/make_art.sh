@@ -361,7 +361,7 @@ square token_chart_icon.png token_chart.png
 
 # The brass dial (36 x 36, item 13): a round dial with notches and a pointer.
 item brass_dial.png 36 36 \
-  -fill "$copper" -draw 'circle 18,18 18,2' \
+  -fill "$copper" -draw 'circle 18,18 18,3' \
   -fill "$brass_light" -draw 'circle 18,18 18,6' \
   -fill "$outline" -draw 'polygon 16,18 18,7 20,18' -draw 'circle 18,18 18,15' \
   -draw 'rectangle 17,2 19,4' -draw 'rectangle 32,17 34,19' -draw 'rectangle 17,32 19,34' \
