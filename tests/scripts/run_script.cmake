@@ -1,5 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Runs one headless script with an empty data folder; fails the test on a non-zero exit.
+# With PLATFORM set (a script whose first line is "# platforms: desktop web android" runs once
+# for each), the script runs on that platform, and a line that starts with a platform in
+# brackets ("[web] expect active GameComplete") counts only on that platform.
 # A line "relaunch" ends one run of the game and starts the next on the same data folder, as a
 # player who quits and comes back: each part runs in a process of its own. Later parts are
 # padded with blank lines, so that an error still names the line of the whole script.
@@ -11,11 +14,19 @@ if(EXISTS ${scene})
   list(APPEND args --scene ${scene})
 endif()
 file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
-if(first MATCHES "^# platform: *([a-z]+)")
+if(PLATFORM)
+  list(APPEND args --platform ${PLATFORM})
+elseif(first MATCHES "^# platform: *([a-z]+)")
   list(APPEND args --platform ${CMAKE_MATCH_1})
 endif()
 
 file(READ ${SCRIPT} rest)
+set(split FALSE)
+if(PLATFORM)
+  string(REGEX REPLACE "\n\\[${PLATFORM}\\] " "\n" rest "${rest}")
+  string(REGEX REPLACE "\n\\[[a-z]+\\] [^\n]*" "\n" rest "${rest}")
+  set(split TRUE)
+endif()
 set(marker "\nrelaunch\n")
 set(padding "")
 set(part 0)
@@ -27,11 +38,10 @@ while(TRUE)
     string(SUBSTRING "${rest}" 0 ${at} text)
     string(APPEND text "\n")
   endif()
-  if(part EQUAL 0 AND at EQUAL -1)
+  if(part EQUAL 0 AND at EQUAL -1 AND NOT split)
     set(run ${SCRIPT})
   else()
-    get_filename_component(base ${SCRIPT} NAME)
-    set(run ${WORK}/../${base}.part${part})
+    set(run ${WORK}-part${part}.script)
     file(WRITE ${run} "${padding}${text}")
   endif()
   execute_process(COMMAND ${CORVINA} ${args} --script ${run} RESULT_VARIABLE rc)
