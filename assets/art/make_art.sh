@@ -113,7 +113,7 @@ save title_bg.png -size 800x480 gradient:'#2a2240-#120e18' \
   -fill "$gold" -stroke none -draw 'polygon 400,152 408,160 400,168 392,160'
 
 save inst_panel.png -size 640x220 xc:none \
-  -fill 'rgba(18,14,24,0.9)' -stroke "$gold" -strokewidth 3 \
+  -fill '#120e18' -stroke "$gold" -strokewidth 3 \
   -draw 'roundrectangle 2,2 637,217 18,18' \
   -fill none -stroke 'rgba(216,178,90,0.4)' -strokewidth 1 \
   -draw 'roundrectangle 10,10 629,209 12,12'
@@ -437,9 +437,9 @@ save peg.png -size 8x8 xc:none \
 save clock_running.png -size 190x80 xc:none "${clock_case[@]}" \
   -fill '#2a2016' -stroke "$outline" -strokewidth 2 -draw 'rectangle 14,14 175,65' \
   -fill "$copper" -stroke "$outline" -strokewidth 1 \
-  -draw "polygon $(gear_points 30 40 8 18 13.5)" -draw "polygon $(gear_points 160 40 8 18 13.5)" \
-  -draw "polygon $(gear_points 66 40 8 14 10.5)" -draw "polygon $(gear_points 124 40 8 14 10.5)" \
-  -fill "$outline" -draw 'circle 30,40 30,36' -draw 'circle 160,40 160,36'
+  -draw "polygon $(gear_points 30 40 8 18 13.5)" -draw "polygon $(gear_points 95 40 8 18 13.5)" \
+  -draw "polygon $(gear_points 160 40 8 18 13.5)" \
+  -fill "$outline" -draw 'circle 30,40 30,36' -draw 'circle 95,40 95,36' -draw 'circle 160,40 160,36'
 save clock_face.png -size 60x60 xc:none \
   -fill "$cream" -stroke "$outline" -strokewidth 3 -draw 'circle 30,30 30,2' \
   -fill none -stroke "$gold" -strokewidth 2 -draw 'circle 30,30 30,6' \
@@ -533,11 +533,12 @@ save desk_top.png -size 310x14 xc:none \
   -fill '#7a5638' -stroke "$outline" -strokewidth 2 -draw 'roundrectangle 1,1 308,12 3,3' \
   -stroke 'rgba(255,230,160,0.3)' -strokewidth 1 -draw 'line 6,3 303,3'
 
-# An inner view (420 x 300): a sheet of old paper, its edges darker.
-save inner_view.png -size 420x300 xc:none \
+# An inner view (540 x 380): a sheet of old paper, its edges darker. It is large enough that
+# the close button, which stays where the close-ups have it, sits on the paper's corner.
+save inner_view.png -size 540x380 xc:none \
   -fill '#dcd0b0' -stroke '#8a7450' -strokewidth 2 \
-  -draw 'polygon 4,6 140,3 260,7 416,4 414,150 417,296 280,293 150,297 3,294 6,150' \
-  \( -size 420x300 radial-gradient:'rgba(0,0,0,0)-rgba(90,60,20,0.35)' \) -compose atop -composite
+  -draw 'polygon 4,6 180,3 340,8 536,4 534,190 537,376 360,372 190,377 3,374 6,190' \
+  \( -size 540x380 radial-gradient:'rgba(0,0,0,0)-rgba(90,60,20,0.35)' \) -compose atop -composite
 
 # --- Inventory and arrows ---------------------------------------------------------------------
 save inventory_panel.png -size 100x480 xc:none \
