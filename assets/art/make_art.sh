@@ -578,3 +578,11 @@ save cursor.png -size 32x32 xc:none \
 save cursor_hot.png -size 32x32 xc:none \
   -fill "$gold" -stroke "$outline" -strokewidth 2 -draw 'polygon 2,2 2,26 9,19 14,30 19,28 14,17 24,17' \
   -fill none -stroke "$gold" -strokewidth 2 -draw 'circle 23,23 23,16'
+
+# The pointer while input is closed (an item still flying, a puzzle closing): a small hourglass,
+# its hot spot at the top left like the others.
+save cursor_busy.png -size 32x32 xc:none \
+  -fill "$cream" -stroke "$outline" -strokewidth 2 -draw 'polygon 2,2 2,26 9,19 14,30 19,28 14,17 24,17' \
+  -fill "$gold" -stroke "$outline" -strokewidth 1.5 \
+  -draw 'polygon 18,14 30,14 24,22' -draw 'polygon 24,22 30,30 18,30' \
+  -stroke "$outline" -strokewidth 2 -draw 'line 17,14 31,14' -draw 'line 17,30 31,30'
