@@ -1,6 +1,8 @@
 #pragma once
 // Holds what several behaviours share for the pointer and for feedback: the cursor images and
-// the particle effects that mark a use, an opening and a collection.
+// the particle effects that mark a use, an opening and a collection. While input is closed (an
+// item flying into the bar, a room change, a pressed button, a solved puzzle closing) the pointer
+// shows `busy_cursor`, so that a tap the game would drop in that time is never a surprise.
 
 #include <array>
 #include <vector>
@@ -22,12 +24,19 @@ class Custom_Script : public Behaviour {
   std::vector<Texture> cursor_arr;
   CursorMode cursorMode = CursorMode::automatic;
   Vec2 hotSpot{0, 0};
+  /// The pointer while input is closed; none keeps the pointer as it is.
+  Texture busy_cursor;
   /// Nodes carrying the particle effects: an item used, something opened, an object collected.
   NodeRef hit_eff;
   NodeRef open_eff;
   NodeRef obj_col_eff;
   /// Two empty places the game has always kept and never used.
   std::array<NodeRef, 2> colliders{};
+
+  void frame_step() override;
+
+ private:
+  bool showing_busy_ = false;
 };
 
 }  // namespace corvina

@@ -113,7 +113,7 @@ save title_bg.png -size 800x480 gradient:'#2a2240-#120e18' \
   -fill "$gold" -stroke none -draw 'polygon 400,152 408,160 400,168 392,160'
 
 save inst_panel.png -size 640x220 xc:none \
-  -fill 'rgba(18,14,24,0.9)' -stroke "$gold" -strokewidth 3 \
+  -fill '#120e18' -stroke "$gold" -strokewidth 3 \
   -draw 'roundrectangle 2,2 637,217 18,18' \
   -fill none -stroke 'rgba(216,178,90,0.4)' -strokewidth 1 \
   -draw 'roundrectangle 10,10 629,209 12,12'
@@ -176,6 +176,23 @@ room room_attic.png '#6a5470' '#45364c' '#4a3a30' '#2a201a' \
   -fill '#c8d8e8' -draw 'circle 400,130 400,70' \
   -stroke '#3a2a22' -strokewidth 6 -draw 'line 340,130 460,130' -draw 'line 400,70 400,190' \
   -stroke none -fill 'rgba(255,240,200,0.10)' -draw 'polygon 360,170 440,170 560,346 240,346'
+
+# Workshop: planked walls, a long work bench along the back and tools hanging above it.
+room room_workshop.png '#6e5a44' '#4a3c2c' '#3e3226' '#1e1812' \
+  -stroke 'rgba(0,0,0,0.22)' -strokewidth 2 \
+  -draw 'line 80,0 80,332' -draw 'line 200,0 200,332' -draw 'line 320,0 320,332' \
+  -draw 'line 440,0 440,332' -draw 'line 560,0 560,332' -draw 'line 680,0 680,332' \
+  -stroke "$outline" -strokewidth 3 -fill '#5a4030' -draw 'rectangle 20,262 640,280' \
+  -fill '#3a2a1e' -draw 'rectangle 40,280 56,332' -draw 'rectangle 604,280 620,332'
+
+# Tower: round stone walls, narrow arched slits and a beam of moonlight.
+room room_tower.png '#3e4458' '#262a38' '#2a2a30' '#141418' \
+  -stroke 'rgba(0,0,0,0.35)' -strokewidth 2 \
+  -draw 'line 0,80 800,80' -draw 'line 0,160 800,160' -draw 'line 0,240 800,240' \
+  -draw 'line 120,0 120,80' -draw 'line 360,0 360,80' -draw 'line 600,0 600,80' \
+  -draw 'line 240,80 240,160' -draw 'line 480,80 480,160' -draw 'line 720,80 720,160' \
+  -draw 'line 120,160 120,240' -draw 'line 360,160 360,240' -draw 'line 600,160 600,240' \
+  -stroke none -fill 'rgba(200,210,255,0.07)' -draw 'polygon 60,0 140,0 300,346 120,346'
 
 save hatch.png -size 140x70 xc:none \
   -fill '#2e2016' -stroke "$outline" -strokewidth 3 -draw 'roundrectangle 2,2 137,67 8,8' \
@@ -297,6 +314,82 @@ item note.png 60 34 \
   -stroke none
 square note_icon.png note.png
 
+# The tile (34 x 34): a glazed cream tile with a blue diamond, so that it looks like none of
+# the papers.
+item tile.png 34 34 \
+  -fill '#e8dcc0' -draw 'roundrectangle 2,2 31,31 3,3' \
+  -fill '#3d6e8a' -draw 'polygon 17,6 28,17 17,28 6,17' \
+  -fill '#e8dcc0' -draw 'polygon 17,12 22,17 17,22 12,17' \
+  -fill 'rgba(255,255,255,0.5)' -draw 'rectangle 5,4 14,5'
+
+# The knob (28 x 28): a round brass handle on a short stem, seen from the side.
+item knob.png 28 28 \
+  -fill "$iron_dark" -draw 'rectangle 11,18 16,26' \
+  -fill "$gold" -draw 'circle 14,12 14,3' \
+  -fill "$brass_light" -draw 'circle 11,9 11,6' \
+  -fill "$iron" -draw 'rectangle 7,24 20,26'
+
+# The scrap (44 x 30): a torn corner of paper, one edge ragged, three lines of writing.
+item scrap.png 44 30 \
+  -fill '#efe3c4' -draw 'polygon 2,3 41,2 38,8 42,13 37,19 41,24 36,28 3,27' \
+  -stroke '#6a5a40' -strokewidth 1 -draw 'line 7,9 30,9' -draw 'line 7,15 26,15' \
+  -draw 'line 7,21 31,21' -stroke none
+square scrap_icon.png scrap.png
+
+# The chart (44 x 34, item 18): a sheet with five small jars drawn on it.
+item chart.png 44 34 \
+  -fill '#e6ecd8' -draw 'rectangle 2,2 41,31' \
+  -fill '#4f8c42' -draw 'rectangle 5,14 10,26' -fill '#a8342a' -draw 'rectangle 13,14 18,26' \
+  -fill '#3d6e8a' -draw 'rectangle 21,14 26,26' -fill "$gold" -draw 'rectangle 29,14 34,26' \
+  -fill '#7a4a8a' -draw 'rectangle 36,14 40,26' \
+  -stroke '#6a6a50' -strokewidth 1 -draw 'line 6,7 36,7' -stroke none
+square chart_icon.png chart.png
+
+# The star (36 x 36, item 31): a gold star with a light face.
+item star.png 36 36 \
+  -fill "$gold" -draw 'polygon 18,2 22,13 34,13 24,20 28,32 18,25 8,32 12,20 2,13 14,13' \
+  -fill "$brass_light" -draw 'polygon 18,8 20,14 16,14'
+
+# The token chart (44 x 34, item 36): a blue sheet with a pattern of dots joined by lines.
+item token_chart.png 44 34 \
+  -fill '#c8d8ec' -draw 'rectangle 2,2 41,31' \
+  -stroke '#2a3a5a' -strokewidth 1 -draw 'line 8,9 22,9' -draw 'line 22,9 36,9' \
+  -draw 'line 8,9 8,24' -draw 'line 22,9 22,24' -draw 'line 22,24 36,24' -stroke none \
+  -fill '#2a3a5a' -draw 'circle 8,9 8,6' -draw 'circle 22,9 22,6' -draw 'circle 36,9 36,6' \
+  -draw 'circle 8,24 8,21' -draw 'circle 22,24 22,21' -draw 'circle 36,24 36,21'
+square token_chart_icon.png token_chart.png
+
+# The brass dial (36 x 36, item 13): a round dial with notches and a pointer.
+item brass_dial.png 36 36 \
+  -fill "$copper" -draw 'circle 18,18 18,3' \
+  -fill "$brass_light" -draw 'circle 18,18 18,6' \
+  -fill "$outline" -draw 'polygon 16,18 18,7 20,18' -draw 'circle 18,18 18,15' \
+  -draw 'rectangle 17,2 19,4' -draw 'rectangle 32,17 34,19' -draw 'rectangle 17,32 19,34' \
+  -draw 'rectangle 2,17 4,19'
+
+# The window key (48 x 22, item 20): a long dark iron key with a ring bow, unlike the small
+# steel key.
+item window_key.png 48 22 \
+  -fill '#4a4e58' -draw 'circle 10,11 10,2' -draw 'rectangle 17,9 44,13' \
+  -draw 'rectangle 36,13 39,20' -draw 'rectangle 41,13 44,18' \
+  -fill none -stroke '#4a4e58' -strokewidth 0 \
+  -fill "$outline" -draw 'circle 10,11 10,6' \
+  -fill '#8a909c' -draw 'rectangle 18,10 43,10'
+square window_key_icon.png window_key.png
+
+# The tick a solved puzzle shows on its panel (90 x 90): a green tick on a gold disc.
+save solved_tick.png -size 90x90 xc:none \
+  -fill 'rgba(216,178,90,0.9)' -stroke "$outline" -strokewidth 3 -draw 'circle 45,45 45,4' \
+  -fill '#3c8a3a' -stroke "$outline" -strokewidth 3 \
+  -draw 'polygon 22,46 32,36 42,48 66,22 76,32 42,66'
+
+# The ladder up from the attic (60 x 120).
+save ladder.png -size 60x120 xc:none \
+  -fill '#7a5638' -stroke "$outline" -strokewidth 2 \
+  -draw 'rectangle 6,2 13,117' -draw 'rectangle 46,2 53,117' \
+  -draw 'rectangle 13,14 46,19' -draw 'rectangle 13,40 46,45' -draw 'rectangle 13,66 46,71' \
+  -draw 'rectangle 13,92 46,97'
+
 # --- Places that take an item -----------------------------------------------------------------
 # Each board's parts are pictures of their own, at the sizes and places the scene gives them,
 # so that the scene's parts (a keyhole, a peg, a flame) stay what they are.
@@ -344,9 +437,9 @@ save peg.png -size 8x8 xc:none \
 save clock_running.png -size 190x80 xc:none "${clock_case[@]}" \
   -fill '#2a2016' -stroke "$outline" -strokewidth 2 -draw 'rectangle 14,14 175,65' \
   -fill "$copper" -stroke "$outline" -strokewidth 1 \
-  -draw "polygon $(gear_points 30 40 8 18 13.5)" -draw "polygon $(gear_points 160 40 8 18 13.5)" \
-  -draw "polygon $(gear_points 66 40 8 14 10.5)" -draw "polygon $(gear_points 124 40 8 14 10.5)" \
-  -fill "$outline" -draw 'circle 30,40 30,36' -draw 'circle 160,40 160,36'
+  -draw "polygon $(gear_points 30 40 8 18 13.5)" -draw "polygon $(gear_points 95 40 8 18 13.5)" \
+  -draw "polygon $(gear_points 160 40 8 18 13.5)" \
+  -fill "$outline" -draw 'circle 30,40 30,36' -draw 'circle 95,40 95,36' -draw 'circle 160,40 160,36'
 save clock_face.png -size 60x60 xc:none \
   -fill "$cream" -stroke "$outline" -strokewidth 3 -draw 'circle 30,30 30,2' \
   -fill none -stroke "$gold" -strokewidth 2 -draw 'circle 30,30 30,6' \
@@ -440,11 +533,12 @@ save desk_top.png -size 310x14 xc:none \
   -fill '#7a5638' -stroke "$outline" -strokewidth 2 -draw 'roundrectangle 1,1 308,12 3,3' \
   -stroke 'rgba(255,230,160,0.3)' -strokewidth 1 -draw 'line 6,3 303,3'
 
-# An inner view (420 x 300): a sheet of old paper, its edges darker.
-save inner_view.png -size 420x300 xc:none \
+# An inner view (540 x 380): a sheet of old paper, its edges darker. It is large enough that
+# the close button, which stays where the close-ups have it, sits on the paper's corner.
+save inner_view.png -size 540x380 xc:none \
   -fill '#dcd0b0' -stroke '#8a7450' -strokewidth 2 \
-  -draw 'polygon 4,6 140,3 260,7 416,4 414,150 417,296 280,293 150,297 3,294 6,150' \
-  \( -size 420x300 radial-gradient:'rgba(0,0,0,0)-rgba(90,60,20,0.35)' \) -compose atop -composite
+  -draw 'polygon 4,6 180,3 340,8 536,4 534,190 537,376 360,372 190,377 3,374 6,190' \
+  \( -size 540x380 radial-gradient:'rgba(0,0,0,0)-rgba(90,60,20,0.35)' \) -compose atop -composite
 
 # --- Inventory and arrows ---------------------------------------------------------------------
 save inventory_panel.png -size 100x480 xc:none \
@@ -484,3 +578,11 @@ save cursor.png -size 32x32 xc:none \
 save cursor_hot.png -size 32x32 xc:none \
   -fill "$gold" -stroke "$outline" -strokewidth 2 -draw 'polygon 2,2 2,26 9,19 14,30 19,28 14,17 24,17' \
   -fill none -stroke "$gold" -strokewidth 2 -draw 'circle 23,23 23,16'
+
+# The pointer while input is closed (an item still flying, a puzzle closing): a small hourglass,
+# its hot spot at the top left like the others.
+save cursor_busy.png -size 32x32 xc:none \
+  -fill "$cream" -stroke "$outline" -strokewidth 2 -draw 'polygon 2,2 2,26 9,19 14,30 19,28 14,17 24,17' \
+  -fill "$gold" -stroke "$outline" -strokewidth 1.5 \
+  -draw 'polygon 18,14 30,14 24,22' -draw 'polygon 24,22 30,30 18,30' \
+  -stroke "$outline" -strokewidth 2 -draw 'line 17,14 31,14' -draw 'line 17,30 31,30'

@@ -67,3 +67,9 @@ fx piece_move.wav synth 0.16 pinknoise vol 0.5 bandpass 1500 600 fade 0.02 0.16 
 
 # A pick the puzzle does not allow: a low double buzz.
 fx wrong.wav synth 0.12 square 110 vol 0.3 : synth 0.06 sine 0 : synth 0.14 square 98 vol 0.3 fade 0 0.14 0.05
+
+# A right answer that waits for its clue: two soft falling notes, a question rather than a no.
+fx clue_missing.wav synth 0.14 sine 660 vol 0.35 fade 0 0.14 0.06 : synth 0.2 sine 494 vol 0.35 fade 0 0.2 0.12
+
+# A puzzle solved: a quick rising chime of three notes.
+fx puzzle_solved.wav synth 0.09 pluck E5 vol 0.6 : synth 0.09 pluck G5 vol 0.6 : synth 0.4 pluck C6 vol 0.6 fade 0 0.4 0.3

@@ -9,12 +9,7 @@
 #include "interaction/interaction_behaviours.h"
 #include "platform/headless/script_runner.h"
 #include "platform/scene_loader.h"
-#include "puzzles/FindSame.h"
-#include "puzzles/NumberLock.h"
-#include "puzzles/Property.h"
-#include "puzzles/Swap_Puzzle.h"
-#include "puzzles/count_puzzle.h"
-#include "puzzles/empty1.h"
+#include "puzzles/puzzles_behaviours.h"
 #include "screens/screens_behaviours.h"
 
 namespace corvina::core_test {
@@ -31,16 +26,8 @@ CoreTest::CoreTest() {
   register_ads_behaviours(registry_);  // the game's own scene carries the ad behaviours
   registry_.add<FakeAds>();
   registry_.add<FakeCapture>();
-  // The game's scene, which some tests load, places the puzzles.
-  registry_.add<NumberLock>();
-  registry_.add<Property>();
-  registry_.add<FindSame>();
-  registry_.add<Swap_Puzzle1>();
-  registry_.add<Swap_Puzzle2>();
-  registry_.add<Swap_Puzzle3>();
-  registry_.add<Swap_Puzzle4>();
-  registry_.add<count_puzzle>();
-  registry_.add<empty1>();
+  // The game's scene, which some tests load, places every kind of puzzle.
+  register_puzzles_behaviours(registry_);
   reset_process_state();
   set_ad_services(&ad_calls_);
 }
@@ -54,14 +41,7 @@ CoreTest::~CoreTest() {
 void CoreTest::reset_process_state() {
   Global::reset_world_state();
   Bgmove::reset_class_state();
-  NumberLock::reset_class_state();
-  FindSame::reset_class_state();
-  Swap_Puzzle1::reset_class_state();
-  Swap_Puzzle2::reset_class_state();
-  Swap_Puzzle3::reset_class_state();
-  Swap_Puzzle4::reset_class_state();
-  count_puzzle::reset_class_state();
-  empty1::reset_class_state();
+  reset_puzzle_class_state();
 }
 
 Scene& CoreTest::launch(PlatformKind kind, int count, const std::string& fixture) {

@@ -97,7 +97,8 @@ TEST_F(Sounds, TheGamesSceneHoldsEveryNameTheGameUses) {
   const auto* audio = scene().find_active<AudioManager>();
   ASSERT_NE(audio, nullptr);
   for (const char* name : {"Bg_snd", "Gameover_snd", "Bgmove_snd", "objtake_snd", "Objhit_snd",
-                           "Dooropen_snd", "Clk_snd", "clk_snd", "move_btn_snd", "wrong_clk_snd"})
+                           "Dooropen_snd", "Clk_snd", "clk_snd", "move_btn_snd", "wrong_clk_snd",
+                           "clue_missing_snd", "puzzle_solved_snd"})
     EXPECT_NE(audio->find_sound(name), nullptr) << name;
 }
 

@@ -73,7 +73,7 @@ TEST_F(TwoLaunches, NewGameWalksTheRoomsQuitsAndTheNextLaunchResumesInRoomOne) {
                                                          "tap inventory/right_arw\n"
                                                          "wait 0.2\n"
                                                          "expect active Bg4\n"
-                                                         "expect saved-flag seen_arr 7\n"
+                                                         "expect saved-flag seen_arr 20\n"
                                                          "quit\n"));
   ASSERT_EQ(first.code, 0) << first.output;
 
@@ -88,7 +88,7 @@ TEST_F(TwoLaunches, NewGameWalksTheRoomsQuitsAndTheNextLaunchResumesInRoomOne) {
                                                           "expect world current_bg 1\n"
                                                           "expect flag seen_arr 2\n"
                                                           "expect flag seen_arr 5\n"
-                                                          "expect flag seen_arr 7\n"
+                                                          "expect flag seen_arr 20\n"
                                                           "quit\n"));
   ASSERT_EQ(second.code, 0) << second.output;
   EXPECT_EQ(second.output.find("save file not exist"), std::string::npos) << second.output;
