@@ -146,8 +146,10 @@ bool pass_clue_gate(Behaviour& puzzle, int seen_val) {
 SolvedView store_solution(Behaviour& puzzle, Global& global, SolveRewards rewards) {
   const SolvedView solved{Global::current_zoom, Global::current_bg, false};
   Global::code_arr.set(solved.zoom);
-  global.SaveGame();
+  // The reward clue is marked before the save: marked after it, a player who quits at once
+  // would lose the clue for good, and with it the puzzle that needs it.
   if (rewards.saw_another_hint != 0) Global::seen_arr.set(rewards.saw_another_hint);
+  global.SaveGame();
   if (rewards.iobj_remove != 0) global.iobj_remove_fun(rewards.iobj_remove);
   // The solved moment shows until the view closes; the view never opens again in this game.
   switch_panel_child(puzzle, global, kClueMissing, false);

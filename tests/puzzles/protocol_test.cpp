@@ -194,12 +194,11 @@ struct RewardCase {
   std::string name;
   bool item_in_inventory;
   std::vector<int32_t> inventory_after;
-  bool clue_in_file;
 };
 
 class SolveRewards : public PanelProtocol, public ::testing::WithParamInterface<RewardCase> {};
 
-TEST_P(SolveRewards, TheItemLeavesIfHeldAndTheClueReachesTheFileOnlyWithItsSave) {
+TEST_P(SolveRewards, TheItemLeavesIfHeldAndTheClueIsSavedWithTheSolution) {
   const RewardCase& c = GetParam();
   Global::seen_arr.set(3);
   if (c.item_in_inventory) Global::inv_arr.add(15);
@@ -210,19 +209,15 @@ TEST_P(SolveRewards, TheItemLeavesIfHeldAndTheClueReachesTheFileOnlyWithItsSave)
   EXPECT_EQ(Global::inv_arr.items(), c.inventory_after);
   const SaveData file = w.saved();
   EXPECT_TRUE(file.code_arr[3]);
-  EXPECT_EQ(file.seen_arr[9], c.clue_in_file);
+  EXPECT_TRUE(file.seen_arr[9]) << "a quit right after the solve keeps the reward clue";
   w.seconds(0.3f);
   EXPECT_FALSE(w.active("zoom_container/zoom3")) << "the view closes either way";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolveRewards,
-    ::testing::Values(
-        RewardCase{"item_held_is_removed_and_saved_with_the_clue", true, {0, 0, 0, 0, 7}, true},
-        RewardCase{"item_missing_removes_nothing_and_the_clue_waits_for_a_save",
-                   false,
-                   {0, 0, 0, 0, 7},
-                   false}),
+    ::testing::Values(RewardCase{"item_held_is_removed", true, {0, 0, 0, 0, 7}},
+                      RewardCase{"item_missing_removes_nothing", false, {0, 0, 0, 0, 7}}),
     CaseName());
 
 TEST_F(PanelProtocol, ClosingWhileAPiecePulsesPutsEverythingBackForTheNextOpening) {
