@@ -8,9 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "corvina_paths.h"
 #include "engine_fixture.h"
 #include "platform/headless/script_runner.h"
-#include "corvina_paths.h"
+#include "tests/support/case_names.h"
 
 namespace corvina::testing {
 namespace {
@@ -124,6 +125,50 @@ TEST_F(ScriptRunnerTest, AMalformedScriptFailsBeforeAnythingRuns) {
     EXPECT_EQ(errors.str(), std::string(c.message) + "\n");
   }
   EXPECT_EQ(scene.frame_count(), 0u);
+}
+
+// Counts that no clock can run: each is a malformed line, refused before any frame runs.
+struct BadCount {
+  const char* name;
+  const char* line;
+  const char* message;
+};
+using test_support::PrintTo;
+
+class ScriptRunnerBadCountTest : public ScriptRunnerTest,
+                                 public ::testing::WithParamInterface<BadCount> {};
+
+TEST_P(ScriptRunnerBadCountTest, IsAMalformedLineWithItsNumber) {
+  const BadCount& c = GetParam();
+  EXPECT_EQ(run(std::string("frames 1\n") + c.line + "\n"), ScriptRunner::kMalformed);
+  EXPECT_EQ(errors.str(), std::string("test.script:2: ") + c.message + "\n");
+  EXPECT_EQ(scene.frame_count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ScriptRunnerBadCountTest,
+    ::testing::Values(
+        BadCount{"FramesFarBeyondInt", "frames 1e20",
+                 "'1e20' is more frames than a script can run (at most 2147483647)"},
+        BadCount{"FramesNotANumber", "frames nan", "expected a frame count, found 'nan'"},
+        BadCount{"FramesJustBeyondInt", "frames 3000000000",
+                 "'3000000000' is more frames than a script can run (at most 2147483647)"},
+        BadCount{"FramesInfinite", "frames inf", "expected a frame count, found 'inf'"},
+        BadCount{"FramesNegative", "frames -1", "expected a frame count, found '-1'"},
+        BadCount{"FramesWord", "frames many", "expected a frame count, found 'many'"},
+        BadCount{"WaitHuge", "wait 1e300",
+                 "'1e300' is more frames than a script can run (at most 2147483647)"},
+        BadCount{"WaitInfinite", "wait inf", "expected seconds, found 'inf'"},
+        BadCount{"WaitNotANumber", "wait -nan", "expected seconds, found '-nan'"},
+        BadCount{"WaitNegative", "wait -0.5", "expected seconds, found '-0.5'"},
+        BadCount{"WaitJustBeyondInt", "wait 35791400",
+                 "'35791400' is more frames than a script can run (at most 2147483647)"}),
+    test_support::CaseName());
+
+TEST_F(ScriptRunnerTest, CountsAtTheEdgesOfTheRangeRun) {
+  EXPECT_EQ(run("frames 0\nwait 0\nframes 2.9\nwait 0.05\n"), ScriptRunner::kPassed)
+      << errors.str();
+  EXPECT_EQ(scene.frame_count(), 2u + 3u) << "fractions of frames are cut; seconds are rounded";
 }
 
 TEST_F(ScriptRunnerTest, GameCommandsCanBeAdded) {
