@@ -29,7 +29,11 @@ class TextureCache {
   /// once and then gives a null texture.
   const CachedTexture& get(const std::string& path);
 
+  /// Pictures wider or taller than this are not drawn (what common graphics cards take).
+  static constexpr int kMaxTextureSide = 8192;
+
  private:
+  SDL_Texture* load(const std::string& path, std::string& problem);
   SDL_Renderer* renderer_;
   Log warn_;
   std::unordered_map<std::string, CachedTexture> textures_;
