@@ -112,6 +112,7 @@ class Loader : public FieldContext {
     std::vector<PendingNode>().swap(pending_);
     includes_.clear();
     resolved_.clear();
+    folders_.clear();
     main_.reset();
   }
 
@@ -131,16 +132,48 @@ class Loader : public FieldContext {
     std::string full_path;
   };
 
-  Resolved resolve(const std::string& path) const {
-    if (fs::path(path).is_absolute()) return {Resolved::outside, {}};
+  // A path without ".." steps is resolved by its folder, once per folder, and one look at the
+  // file itself: only a link there needs the whole walk again. (Where ".." follows a link, its
+  // meaning depends on the link, so such a path always takes the whole walk.)
+  Resolved resolve(const std::string& path) {
+    const fs::path relative(path);
+    if (relative.is_absolute()) return {Resolved::outside, {}};
+    bool plain = true;
+    for (const fs::path& step : relative) plain = plain && step != "..";
     std::error_code error;
-    const fs::path candidate = fs::weakly_canonical(folder_ / path, error);
-    if (error) return {Resolved::unreadable, error.message()};
+    fs::path candidate;
+    if (plain) {
+      auto folder = folders_.find(relative.parent_path().string());
+      if (folder == folders_.end()) {
+        const fs::path resolved = fs::weakly_canonical(folder_ / relative.parent_path(), error);
+        if (error) return {Resolved::unreadable, error.message()};
+        folder = folders_.emplace(relative.parent_path().string(), resolved).first;
+      }
+      candidate = folder->second / relative.filename();
+      const fs::file_status status = fs::symlink_status(candidate, error);
+      if (error && error != std::errc::no_such_file_or_directory &&
+          error != std::errc::not_a_directory)
+        return {Resolved::unreadable, error.message()};
+      if (fs::is_symlink(status))
+        plain = false;
+      else if (!inside_folder(candidate))
+        return {Resolved::outside, {}};
+      else if (!fs::is_regular_file(status))
+        return {Resolved::missing, {}};
+    }
+    if (!plain) {
+      candidate = fs::weakly_canonical(folder_ / relative, error);
+      if (error) return {Resolved::unreadable, error.message()};
+      if (!inside_folder(candidate)) return {Resolved::outside, {}};
+      if (!fs::is_regular_file(candidate, error)) return {Resolved::missing, {}};
+    }
+    return {Resolved::found, candidate.string()};
+  }
+
+  bool inside_folder(const fs::path& candidate) const {
     const auto [f, c] =
         std::mismatch(folder_.begin(), folder_.end(), candidate.begin(), candidate.end());
-    if (f != folder_.end()) return {Resolved::outside, {}};
-    if (!fs::is_regular_file(candidate, error)) return {Resolved::missing, {}};
-    return {Resolved::found, candidate.string()};
+    return f == folder_.end();
   }
 
   std::string node_path() const { return node_ ? concat(node_->path(), node_tail_) : node_tail_; }
@@ -559,6 +592,7 @@ class Loader : public FieldContext {
   // Included documents by full path, kept while loading: pending nodes point into them.
   std::map<std::string, std::unique_ptr<json>> includes_;
   std::unordered_map<std::string, Resolved> resolved_;
+  std::unordered_map<std::string, fs::path> folders_;  // resolved folders of asset paths
   const Node* node_ = nullptr;  // the node being read, or the parent of one not yet made
   std::string node_tail_;       // the path below node_ of a node not yet made
   std::string behaviour_, field_;
