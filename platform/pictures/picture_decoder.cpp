@@ -32,7 +32,7 @@ void* limited_realloc(void* p, size_t size) {
 #define STBI_MALLOC(size) corvina::limited_malloc(size)
 #define STBI_REALLOC(p, size) corvina::limited_realloc(p, size)
 #define STBI_FREE(p) std::free(p)
-#include <stb/stb_image.h>
+#include <stb_image.h>
 
 namespace corvina {
 namespace {
