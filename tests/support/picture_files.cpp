@@ -59,21 +59,56 @@ std::string png_with_corrupt_pixel_data() {
   return png;
 }
 
+// A deflate stream with fixed codes: bits go in from the lowest, codes from their top bit.
+class DeflateBits {
+ public:
+  void bits(uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) put((value >> i) & 1u);
+  }
+  void code(uint32_t value, int length) {
+    for (int i = length - 1; i >= 0; --i) put((value >> i) & 1u);
+  }
+  std::string finish() {
+    if (filled_) out_ += static_cast<char>(byte_);
+    return out_;
+  }
+
+ private:
+  void put(uint32_t bit) {
+    byte_ |= bit << filled_;
+    if (++filled_ == 8) {
+      out_ += static_cast<char>(byte_);
+      byte_ = 0;
+      filled_ = 0;
+    }
+  }
+  std::string out_;
+  uint32_t byte_ = 0;
+  int filled_ = 0;
+};
+
 std::string png_that_unpacks_beyond_its_picture() {
-  std::vector<unsigned char> zeros(60u << 20, 0);
-  int length = 0;
-  unsigned char* zlib =
-      stbi_zlib_compress(zeros.data(), static_cast<int>(zeros.size()), &length, 8);
+  // One zero byte, then copies of 258 bytes from one back, to 60 MiB: 13 bits a copy.
+  DeflateBits deflate;
+  deflate.bits(1, 1);     // the last block
+  deflate.bits(1, 2);     // with fixed codes
+  deflate.code(0x30, 8);  // literal 0
+  for (size_t made = 1; made < (60u << 20); made += 258) {
+    deflate.code(0xC5, 8);  // length 258
+    deflate.code(0, 5);     // distance 1
+  }
+  deflate.code(0, 7);  // end of block
+  std::string zlib("\x78\x01", 2);
+  zlib += deflate.finish();
+  put_32(zlib, 0);  // the decoder does not check the sum
   std::string png("\x89PNG\r\n\x1A\n", 8);
   // Chunk checksums are left at zero: the decoder does not read them.
   png +=
       std::string("\x00\x00\x00\x0DIHDR\x00\x00\x00\x10\x00\x00\x00\x10\x08\x02\x00\x00\x00", 21);
   put_32(png, 0);
-  put_32(png, static_cast<uint32_t>(length));
-  png += "IDAT";
-  png.append(reinterpret_cast<const char*>(zlib), static_cast<size_t>(length));
+  put_32(png, static_cast<uint32_t>(zlib.size()));
+  png += "IDAT" + zlib;
   put_32(png, 0);
-  STBIW_FREE(zlib);
   png += std::string("\x00\x00\x00\x00IEND\xAE\x42\x60\x82", 12);
   return png;
 }
