@@ -220,10 +220,14 @@ TEST_F(ScriptRunnerTest, TheExecutableReportsEachOutcomeWithItsExitCode) {
        "fail.script:1: expected 'Bg1' to be active, found it inactive"},
       {"--headless --script " + write("bad.script", "wiggle\n") + scene_arg, 2,
        "bad.script:1: unknown command 'wiggle'"},
+      {"--headless --script " + write("huge.script", "frames 1\nframes 1e20\n") + scene_arg, 2,
+       "huge.script:2: '1e20' is more frames than a script can run"},
       {"--headless --script " + (dir / "none.script").string() + scene_arg, 2,
        "cannot open the script"},
       {"--headless --scene " + (fixtures() / "no_such.json").string(), 3,
        "cannot open the scene file"},
+      {"--headless --scene " + (fixtures() / "includes_itself.json").string(), 3,
+       "include cycle: includes_itself.json -> includes_itself.json"},
       {"--headless --platform phone", 2, "--platform takes desktop, web or android"},
   };
   for (const Case& c : cases) {
