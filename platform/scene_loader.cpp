@@ -40,14 +40,14 @@ std::optional<std::string> read_whole_file(const fs::path& file) {
 // Where the loader is, for messages: file, node path, behaviour and field.
 class Loader : public FieldContext {
  public:
-  Loader(fs::path file, Scene& scene, const BehaviourRegistry& registry)
-      : file_(file.string()),
-        folder_(fs::weakly_canonical(fs::absolute(file).parent_path())),
-        scene_(scene),
-        registry_(registry) {
+  Loader(const fs::path& file, Scene& scene, const BehaviourRegistry& registry)
+      : file_(file.string()), scene_(scene), registry_(registry) {
+    std::error_code error;
+    const fs::path full = fs::weakly_canonical(fs::absolute(file, error), error);
+    if (error) fail(concat("the scene file's path cannot be resolved: ", error.message()));
+    folder_ = full.parent_path();
     files_.push_back(file_);
-    include_chain_.push_back(
-        {file.filename().string(), fs::weakly_canonical(fs::absolute(file)).string()});
+    include_chain_.push_back({file.filename().string(), full.string()});
   }
 
   [[noreturn]] void fail(const std::string& message) override {
@@ -86,12 +86,12 @@ class Loader : public FieldContext {
 
   /// Reads the main file's text; the text may go once this returns.
   void parse_main(std::string_view text) {
-    main_ = std::make_unique<json>(parse(text, nullptr, 0));
+    guarded([&] { main_ = std::make_unique<json>(parse(text, nullptr, 0)); });
   }
 
   /// Builds the scene from the parsed text, then lets go of everything only loading needed.
   void build() {
-    try {
+    guarded([&] {
       const json& doc = *main_;
       if (!doc.is_object() || !doc.contains("root"))
         fail("expected an object with a \"root\" node");
@@ -103,12 +103,7 @@ class Loader : public FieldContext {
       for (auto& p : pending_) create_behaviours(p);
       for (auto& p : pending_) read_fields(p);
       for (auto& p : pending_) bind_button(p);
-    } catch (const LoadError&) {
-      throw;
-    } catch (const std::exception& e) {
-      // Whatever else went wrong is still one refusal naming the place.
-      fail(e.what());
-    }
+    });
     std::vector<PendingNode>().swap(pending_);
     includes_.clear();
     resolved_.clear();
@@ -117,6 +112,19 @@ class Loader : public FieldContext {
   }
 
  private:
+  // Whatever else goes wrong while loading (the file system, memory, a behaviour) is still one
+  // refusal naming the place.
+  template <class Step>
+  void guarded(const Step& step) {
+    try {
+      step();
+    } catch (const LoadError&) {
+      throw;
+    } catch (const std::exception& e) {
+      fail(e.what());
+    }
+  }
+
   struct PendingNode {
     Node* node;
     const json* desc;

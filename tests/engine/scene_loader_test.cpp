@@ -207,6 +207,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "cannot be resolved: File name too long"}),
     test_support::CaseName());
 
+TEST_F(SceneLoaderTest, AScenePathTheFileSystemCannotResolveIsALoadError) {
+  const std::filesystem::path file = fixtures() / std::string(300, 'x') / "scene.json";
+  try {
+    load_scene_text(R"({"root": {"name": "C"}})", file, platform(), registry());
+    FAIL() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              file.string() + ": the scene file's path cannot be resolved: File name too long");
+  }
+}
+
 TEST_F(SceneLoaderTest, AMissingFileIsRefused) {
   try {
     load_scene(fixtures() / "no_such.json", platform(), registry());
