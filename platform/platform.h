@@ -47,6 +47,8 @@ class HostingPage {
 
 enum class CursorMode { automatic, force_software };
 
+class PictureDecoder;
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -69,6 +71,9 @@ class Platform {
   virtual void set_cursor(const Texture& image, Vec2 hot_spot, CursorMode mode) = 0;
   virtual AudioService& audio() = 0;
   virtual HostingPage& hosting_page() = 0;
+  /// Decodes picture files exactly as this platform's drawing layer will: a picture from
+  /// outside is shown only when this takes it. The default is builtin_picture_decoder().
+  virtual const PictureDecoder& picture_decoder() const;
 };
 
 }  // namespace corvina

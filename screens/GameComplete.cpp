@@ -12,6 +12,7 @@
 #include "platform/http/url.h"
 #include "platform/log_text.h"
 #include "platform/node.h"
+#include "platform/pictures/picture_decoder.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "screens/ButtonExtension.h"
@@ -175,7 +176,15 @@ void GameComplete::show_picture(size_t index, const HttpReply& reply) {
     platform.log(where + (problem.empty() ? "is refused: " : "") + *refused);
     return;
   }
+  // Only what the drawing layer can decode is shown; decoding also bounds what the header
+  // could not (the images inside a GIF, a stream that unpacks beyond its picture).
+  const auto decoded = platform.picture_decoder().decode(reply.body, kMaxPictureSide);
+  if (const auto* refused = std::get_if<std::string>(&decoded)) {
+    platform.log(where + "is refused: " + *refused);
+    return;
+  }
   const auto& picture = std::get<PictureHeader>(header);
+  const DecodedPicture& pixels = std::get<DecodedPicture>(decoded);
   Node* target = slot(index);
   const std::filesystem::path file =
       target ? store_picture(platform, index, picture, reply.body, problem) : "";
@@ -186,7 +195,8 @@ void GameComplete::show_picture(size_t index, const HttpReply& reply) {
   Sprite& icon = allGames[index].Icon;
   icon.texture.path = std::string(kPictureFolder) + "/" + file.filename().string();
   icon.texture.full_path = file.string();
-  icon.size = {picture.width / kPicturePixelsPerUnit, picture.height / kPicturePixelsPerUnit};
+  icon.size = {static_cast<float>(pixels.width) / kPicturePixelsPerUnit,
+               static_cast<float>(pixels.height) / kPicturePixelsPerUnit};
   icon.pivot = {0, 0};
   // The slot's picture element takes the icon untinted; a raw image is preferred.
   if (RawImage* raw = target->raw_image()) {
