@@ -10,6 +10,7 @@
 #include "platform/headless/script_runner.h"
 #include "puzzles/puzzles_behaviours.h"
 #include "screens/screens_behaviours.h"
+#include "screens/pause_script_commands.h"
 #include "screens/screens_script_commands.h"
 #include "corvina_paths.h"
 
@@ -34,6 +35,7 @@ void add_game_script_commands(ScriptRunner& runner) {
   add_bar_script_commands(runner);
   add_screens_script_commands(runner);
   add_ads_script_commands(runner);
+  add_pause_script_commands(runner);
 }
 
 std::filesystem::path default_scene_path() {

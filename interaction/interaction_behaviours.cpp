@@ -6,6 +6,7 @@
 #include "interaction/Inventory_Script.h"
 #include "interaction/Object_Collect.h"
 #include "interaction/Zoom_Touch.h"
+#include "interaction/HotspotHighlight.h"
 #include "interaction/box_add.h"
 #include "platform/behaviour_registry.h"
 
@@ -21,6 +22,7 @@ void register_interaction_behaviours(BehaviourRegistry& registry) {
   registry.add<Zoom_Touch>();
   registry.add<Door_script>();
   registry.add<Click_fun>();
+  registry.add<HotspotHighlight>();
 }
 
 }  // namespace corvina

@@ -484,3 +484,8 @@ save cursor.png -size 32x32 xc:none \
 save cursor_hot.png -size 32x32 xc:none \
   -fill "$gold" -stroke "$outline" -strokewidth 2 -draw 'polygon 2,2 2,26 9,19 14,30 19,28 14,17 24,17' \
   -fill none -stroke "$gold" -strokewidth 2 -draw 'circle 23,23 23,16'
+
+# --- Pause menu and highlight -----------------------------------------------------------------
+# shellcheck source=make_menu_art.sh
+source "$here/make_menu_art.sh"
+# --- End of pause menu and highlight ----------------------------------------------------------
