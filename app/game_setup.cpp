@@ -4,16 +4,15 @@
 #include "ads/ads_script_commands.h"
 #include "core/core_behaviours.h"
 #include "core/script_commands.h"
+#include "corvina_paths.h"
 #include "interaction/bar_script_commands.h"
 #include "interaction/interaction_behaviours.h"
 #include "platform/behaviour_registry.h"
 #include "platform/headless/script_runner.h"
 #include "puzzles/puzzles_behaviours.h"
-#include "screens/screens_behaviours.h"
 #include "screens/pause_script_commands.h"
+#include "screens/screens_behaviours.h"
 #include "screens/screens_script_commands.h"
-#include "corvina_paths.h"
-
 
 namespace corvina {
 

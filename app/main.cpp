@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     std::cerr << "corvina: " << error << "\n" << corvina::kUsage;
     return 2;
   }
+  if (options->help) {
+    std::cout << corvina::kUsage;
+    return 0;
+  }
   if (options->headless) return corvina::run_headless(*options, desktop_extras());
   const corvina::DesktopModule* desktop = corvina::desktop_module(error);
   if (!desktop) {

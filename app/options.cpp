@@ -10,11 +10,26 @@ namespace corvina {
 
 const char* const kUsage =
     "usage: corvina [--headless] [--script FILE] [--scene FILE] [--data-dir DIR]\n"
-    "               [--platform desktop|web|android] [--seed N] [--screenshot FILE]\n";
+    "               [--platform desktop|web|android] [--seed N] [--screenshot FILE]\n"
+    "               [--verbose] [--help]\n"
+    "\n"
+    "Without --headless the game opens its window. Its log goes to corvina.log in the data\n"
+    "folder (the run before is kept as corvina.log.1); --verbose prints it here as well.\n"
+    "  --headless         run without a window on a fixed clock (for scripts and tests)\n"
+    "  --script FILE      with --headless: run the script's commands (docs/scripting.md)\n"
+    "  --scene FILE       the scene file (default: the game's assets/scene.json)\n"
+    "  --data-dir DIR     where the save, the settings and the log live\n"
+    "                     (default: $XDG_DATA_HOME/corvina or ~/.local/share/corvina)\n"
+    "  --platform KIND    the rules to play by: desktop (default), web or android\n"
+    "  --seed N           seed the random numbers\n"
+    "  --screenshot FILE  write the title's first frame as PNG and exit\n"
+    "  --verbose          the window's log lines on the terminal too\n"
+    "  --help             this text\n";
 
 std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error) {
   Options o;
   o.scene = default_scene_path();
+  for (int i = 0; i < argc; ++i) o.command_line.emplace_back(argv[i]);
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&](const char* name) -> const char* {
@@ -26,6 +41,10 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
     };
     if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--verbose") {
+      o.verbose = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
     } else if (arg == "--script") {
       const char* v = value("--script");
       if (!v) return std::nullopt;

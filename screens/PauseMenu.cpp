@@ -73,7 +73,7 @@ void PauseMenu::start() {
   settings_ = read_settings_file(settings_path(scene().platform().data_folder()), why);
   if (!why.empty()) scene().platform().log_warning(why);
   apply_settings();
-  show_menu(false);
+  if (Node* m = menu()) m->set_active(false);
 }
 
 void PauseMenu::apply_settings() {

@@ -91,12 +91,13 @@ void add_pause_script_commands(ScriptRunner& runner) {
       throw ScriptFailure("expected the hint '" + a[0] + "', found '" + found + "'");
   });
   runner.add_command(
-      "expect hint-text", 1, 1,
+      "expect text", 2, 2,
       [](Context& cx, Args a) {
-        Node& text = cx.node("Pause/menu/hint_text");
-        const std::string found = text.text() ? text.text()->text : "";
-        if (found != a[0])
-          throw ScriptFailure("expected the hint text '" + a[0] + "', found '" + found + "'");
+        Node& node = cx.node(a[0]);
+        if (!node.text()) throw ScriptFailure("'" + a[0] + "' has no text");
+        if (node.text()->text != a[1])
+          throw ScriptFailure("expected '" + a[0] + "' to show '" + a[1] + "', found '" +
+                              node.text()->text + "'");
       },
       true);
   runner.add_command(

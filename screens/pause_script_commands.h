@@ -7,7 +7,7 @@
 //   key release highlight            Space comes up (runs a frame)
 //   expect highlighted LIST          the frames show exactly these nodes (paths, commas; "none")
 //   expect hint NAME                 the hint table's due step is NAME ("none": no step is due)
-//   expect hint-text TEXT            the menu's hint text is TEXT
+//   expect text PATH TEXT            the text element at PATH shows TEXT
 //   expect settings-file TEXT        the settings file holds TEXT ("|" for each line end)
 //   write settings-file TEXT         writes TEXT there ("|" for each line end) before a start
 //   expect fullscreen on|off         what the window was last told

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/sdl/alsa_quiet.h"
+
 namespace corvina {
 
 namespace {
@@ -31,6 +33,7 @@ void SdlAudio::ChunkFree::operator()(Mix_Chunk* chunk) const {
 }
 
 SdlAudio::SdlAudio(Log log, Log warn) : warn_(std::move(warn)) {
+  silence_alsa_errors();
   mixing_ = open_mixer();
   if (!mixing_) {
     const std::string why = SDL_GetError();
