@@ -64,8 +64,11 @@ bool PauseMenu::menu_open() const {
 
 void PauseMenu::start() {
   global_ = Global::find(node());
+  Node& canvas = global_ ? canvas_node(*global_) : node().root();
   if (!active_here()) {
-    // The web page and the phone keep their own rules; the menu is the desktop's.
+    // The web page and the phone keep their own rules and their own end screens' buttons; the
+    // menu is the desktop's.
+    if (Node* buttons = canvas.find("GameComplete/desktop_buttons")) buttons->set_active(false);
     node().set_active(false);
     return;
   }
