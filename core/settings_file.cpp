@@ -31,7 +31,7 @@ std::string volume_text(float v) {
 
 // "0", "1", "0.5", "0.75": a whole part of 0 or 1 and up to two decimals, 0 to 1.
 std::optional<float> parse_volume(std::string_view t) {
-  if (t.empty() || t.size() > 4) return std::nullopt;
+  if (t.empty() || t.size() > 4 || t.front() < '0' || t.front() > '9') return std::nullopt;
   int whole = 0;
   int hundredths = 0;
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), whole);

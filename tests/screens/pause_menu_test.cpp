@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "app/game_setup.h"
@@ -144,6 +145,26 @@ TEST_F(PauseMenuGame, PlayAgainStartsAfreshWithNoResume) {
   launch();
   EXPECT_FALSE(Global::resume);
   EXPECT_FALSE(node("Title/Play_Page/Resume").active_in_hierarchy());
+}
+
+TEST_F(PauseMenuGame, TheMenusChoicesAreKeptForTheNextLaunchAndTheSaveIsUntouched) {
+  launch();
+  new_game();
+  const fs::path save = folder_.path() / (std::string(kGameName) + ".txt");
+  auto save_bytes = [&] {
+    std::ifstream in(save, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  key(Key::back);
+  const std::string before = save_bytes();
+  click("Pause/menu/music_down");
+  click("Pause/menu/Sound");
+  click("Pause/menu/Fullscreen");
+  EXPECT_EQ(save_bytes(), before) << "the choices never go into the save";
+  launch();
+  EXPECT_EQ(scene_->find_active<PauseMenu>()->settings(), (Settings{0.75f, 1, false, true}));
+  EXPECT_FLOAT_EQ(platform_->recording_audio().master_volume(), 0);
+  EXPECT_TRUE(platform_->fullscreen());
 }
 
 struct OtherPlatformCase {
