@@ -9,6 +9,7 @@ void Custom_Script::describe(TypeBuilder<Custom_Script>& type) {
   type.field("hit_eff", &Custom_Script::hit_eff);
   type.field("open_eff", &Custom_Script::open_eff);
   type.field("obj_col_eff", &Custom_Script::obj_col_eff);
+  type.field("refusal_feedback", &Custom_Script::refusal_feedback);
 }
 CORVINA_DEFINE_BEHAVIOUR(Custom_Script)
 

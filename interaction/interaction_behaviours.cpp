@@ -3,10 +3,10 @@
 #include "interaction/Click_fun.h"
 #include "interaction/Door_script.h"
 #include "interaction/HitScript.h"
+#include "interaction/HotspotHighlight.h"
 #include "interaction/Inventory_Script.h"
 #include "interaction/Object_Collect.h"
 #include "interaction/Zoom_Touch.h"
-#include "interaction/HotspotHighlight.h"
 #include "interaction/box_add.h"
 #include "platform/behaviour_registry.h"
 
