@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the built game, off screen, with a fresh save:
-# docs/img/title.png, room.png, closeup.png, study.png and puzzle.png.
+# docs/img/title.png, room.png, closeup.png, study.png, puzzle.png, pause.png and highlight.png.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
