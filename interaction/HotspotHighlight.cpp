@@ -121,7 +121,9 @@ void HotspotHighlight::show(const std::vector<Node*>& targets) {
 }
 
 void HotspotHighlight::frame_step() {
-  const bool held = enabled && (eye_held_ || scene().input().key_held(Key::highlight));
+  // Under the pause menu the frames would only show through its veil.
+  const bool held =
+      enabled && !Global::Pause && (eye_held_ || scene().input().key_held(Key::highlight));
   if (!held) {
     if (!framed_.empty()) show({});
     return;

@@ -85,6 +85,7 @@ void PauseMenu::apply_settings() {
     audio->set_levels(settings_.music_volume, settings_.effects_volume);
   platform.audio().set_master_volume(settings_.sound_on ? 1.0f : 0.0f);
   platform.set_fullscreen(settings_.fullscreen);
+  seen_fullscreen_ = platform.fullscreen();
   refresh_labels();
 }
 
@@ -130,11 +131,17 @@ void PauseMenu::frame_step() {
   if (Node* button = node().find_child("pause_button"))
     button->set_active(!on_title && !menu_open());
 
-  // F11 switches fullscreen behind the menu's back; the choice is kept all the same.
-  if (scene().platform().fullscreen() != settings_.fullscreen) {
-    settings_.fullscreen = scene().platform().fullscreen();
-    refresh_labels();
-    keep_settings();
+  // F11 switches fullscreen behind the menu's back; the choice is kept all the same. Only a
+  // change counts: a window that cannot go fullscreen, or is slow to say it did, must not
+  // overwrite what the player chose.
+  const bool fullscreen_now = scene().platform().fullscreen();
+  if (fullscreen_now != seen_fullscreen_) {
+    seen_fullscreen_ = fullscreen_now;
+    if (fullscreen_now != settings_.fullscreen) {
+      settings_.fullscreen = fullscreen_now;
+      refresh_labels();
+      keep_settings();
+    }
   }
 
   Input& input = scene().input();

@@ -72,6 +72,7 @@ class PauseMenu : public Behaviour {
   Settings settings_;
   std::string hint_step_;
   int hint_grade_ = 0;
+  bool seen_fullscreen_ = false;
 };
 
 }  // namespace corvina

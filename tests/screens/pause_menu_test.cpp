@@ -167,6 +167,29 @@ TEST_F(PauseMenuGame, TheMenusChoicesAreKeptForTheNextLaunchAndTheSaveIsUntouche
   EXPECT_TRUE(platform_->fullscreen());
 }
 
+// A window manager that keeps the window as it is, whatever the game asks.
+class NoFullscreenPlatform : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  void set_fullscreen(bool) override {}
+};
+
+TEST_F(PauseMenuGame, AWindowThatCannotGoFullscreenLeavesTheChoiceAsItWas) {
+  std::string why;
+  ASSERT_TRUE(write_settings_file(settings_path(folder_.path()), Settings{1, 1, true, true}, why));
+  platform_ = std::make_unique<NoFullscreenPlatform>(PlatformKind::desktop, folder_.path(), 7);
+  scene_ = load_scene(default_scene_path(), *platform_, game_behaviours());
+  scene_->begin();
+  frames(10);
+  EXPECT_TRUE(read_settings_file(settings_path(folder_.path()), why).fullscreen);
+  // A change the window does report (F11 on and off again) is kept.
+  platform_->Platform::set_fullscreen(true);
+  frames(1);
+  platform_->Platform::set_fullscreen(false);
+  frames(1);
+  EXPECT_FALSE(read_settings_file(settings_path(folder_.path()), why).fullscreen);
+}
+
 struct OtherPlatformCase {
   const char* name;
   PlatformKind kind;
