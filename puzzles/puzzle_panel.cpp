@@ -5,6 +5,7 @@
 
 #include "core/global.h"
 #include "interaction/Zoom_Touch.h"
+#include "interaction/used_item_flight.h"
 #include "platform/node.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -102,7 +103,11 @@ int store_solution(Behaviour& puzzle, Global& global, SolveRewards rewards) {
   Global::code_arr.set(solved);
   global.SaveGame();
   if (rewards.saw_another_hint != 0) Global::seen_arr.set(rewards.saw_another_hint);
-  if (rewards.iobj_remove != 0) global.iobj_remove_fun(rewards.iobj_remove);
+  if (rewards.iobj_remove != 0) {
+    // Seen going into the puzzle, as a dropped item is seen going onto its board.
+    fly_used_item(global, rewards.iobj_remove, puzzle.node().world_position());
+    global.iobj_remove_fun(rewards.iobj_remove);
+  }
   puzzle.invoke("open_fun", kCloseDelay);
   return solved;
 }
