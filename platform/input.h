@@ -9,8 +9,9 @@
 namespace corvina {
 
 /// back: Escape or a phone's back key. highlight: held to show what can be tapped (Space).
-/// confirm: Enter, the default button of a screen that has one.
-enum class Key { back, highlight, confirm };
+/// confirm: Enter, the default (or focused) button of a screen that has one. up, down: the
+/// arrow keys, which move a menu's focus.
+enum class Key { back, highlight, confirm, up, down };
 
 struct PointerEvent {
   enum class Kind { press, move, release } kind;

@@ -34,6 +34,12 @@ CORVINA_DEFINE_BEHAVIOUR(PauseMenu)
 
 namespace {
 
+// The menu's buttons in the order the arrow keys walk them.
+constexpr const char* kFocusOrder[] = {"Resume",       "Sound",      "music_down", "music_up",
+                                       "effects_down", "effects_up", "Fullscreen", "Hint",
+                                       "Title",        "Quit"};
+constexpr size_t kFocusCount = sizeof kFocusOrder / sizeof kFocusOrder[0];
+
 std::string percent(float v) {
   return concat(std::to_string(static_cast<int>(std::lround(v * 100))), "%");
 }
@@ -145,7 +151,15 @@ void PauseMenu::frame_step() {
   }
 
   Input& input = scene().input();
-  if (input.key_down(Key::back)) {
+  if (menu_open()) {
+    if (input.key_down(Key::up)) move_focus(-1);
+    if (input.key_down(Key::down)) move_focus(1);
+  }
+  if (input.key_down(Key::confirm) && menu_open()) {
+    Node* m = menu();
+    Node* button = m ? m->find_child(kFocusOrder[focus_]) : nullptr;
+    if (button && button->button()) button->button()->click();
+  } else if (input.key_down(Key::back)) {
     if (menu_open())
       resume_fun();
     else if (on_title)
@@ -162,7 +176,30 @@ void PauseMenu::frame_step() {
 void PauseMenu::open_fun() {
   if (!active_here() || menu_open()) return;
   hint_grade_ = 0;
+  focus_ = 0;
   show_menu(true);
+  show_focus();
+}
+
+std::string PauseMenu::focused() const {
+  return menu_open() ? kFocusOrder[focus_] : "";
+}
+
+void PauseMenu::move_focus(int by) {
+  const size_t step = by > 0 ? 1 : kFocusCount - 1;
+  focus_ = (focus_ + step) % kFocusCount;
+  show_focus();
+}
+
+void PauseMenu::show_focus() {
+  // "menu/focus" is a frame drawn between the panel and the buttons, fitted round the focused one.
+  Node* m = menu();
+  Node* frame = m ? m->find_child("focus") : nullptr;
+  Node* button = m ? m->find_child(kFocusOrder[focus_]) : nullptr;
+  if (!frame || !button || !button->button() || !frame->sprite()) return;
+  frame->set_local_position(button->local_position());
+  const Vec2 size = button->button()->size;
+  frame->sprite()->size = {size.x + 8, size.y + 8};
 }
 
 void PauseMenu::resume_fun() {

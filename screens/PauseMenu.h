@@ -53,6 +53,8 @@ class PauseMenu : public Behaviour {
 
   bool menu_open() const;
   const Settings& settings() const { return settings_; }
+  /// The button the keyboard's Enter presses in the menu (Up and Down move it), or "".
+  std::string focused() const;
   /// The grade shown for the due step: 0 none yet, 1 to 3.
   int hint_grade() const { return hint_grade_; }
 
@@ -66,6 +68,8 @@ class PauseMenu : public Behaviour {
   void set_label(const char* child, const std::string& text);
   void close_open_view();
   void save_unless_ended();
+  void move_focus(int by);
+  void show_focus();
   void step_volume(float& volume, float by);
 
   corvina::Global* global_ = nullptr;
@@ -73,6 +77,7 @@ class PauseMenu : public Behaviour {
   std::string hint_step_;
   int hint_grade_ = 0;
   bool seen_fullscreen_ = false;
+  size_t focus_ = 0;
 };
 
 }  // namespace corvina

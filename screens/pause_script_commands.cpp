@@ -58,6 +58,14 @@ void add_pause_script_commands(ScriptRunner& runner) {
     cx.scene.input().push_key(Key::confirm);
     cx.frames(1);
   });
+  runner.add_command("key up", 0, 0, [](Context& cx, Args) {
+    cx.scene.input().push_key(Key::up);
+    cx.frames(1);
+  });
+  runner.add_command("key down", 0, 0, [](Context& cx, Args) {
+    cx.scene.input().push_key(Key::down);
+    cx.frames(1);
+  });
   runner.add_command("key hold", 1, 1, [](Context& cx, Args a) {
     if (a[0] != "highlight") throw ScriptFailure("only the highlight key is held, not " + a[0]);
     cx.scene.input().set_key_held(Key::highlight, true);

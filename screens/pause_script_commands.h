@@ -3,6 +3,7 @@
 // hotspot highlight (docs/scripting.md lists them with the others):
 //
 //   key confirm                      Enter goes down for one frame
+//   key up, key down                 an arrow key goes down for one frame
 //   key hold highlight               Space goes down and stays down (runs a frame)
 //   key release highlight            Space comes up (runs a frame)
 //   expect highlighted LIST          the frames show exactly these nodes (paths, commas; "none")

@@ -30,6 +30,8 @@ WindowRequest route_event(const SDL_Event& e, Input& input) {
         input.push_key(Key::back);
       if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
         input.push_key(Key::confirm);
+      if (e.key.keysym.sym == SDLK_UP) input.push_key(Key::up);
+      if (e.key.keysym.sym == SDLK_DOWN) input.push_key(Key::down);
       if (e.key.keysym.sym == SDLK_SPACE) input.set_key_held(Key::highlight, true);
       if (e.key.keysym.sym == SDLK_F11) return WindowRequest::toggle_fullscreen;
       break;
