@@ -129,8 +129,8 @@ TEST_F(PauseMenuGame, OnTheEndScreenEnterPlaysAgainAndEscapeOpensTheMenu) {
   key(Key::back);
   EXPECT_TRUE(node("Pause/menu").active_in_hierarchy());
   key(Key::confirm);
-  EXPECT_FALSE(platform_->restart_requested()) << "Enter belongs to the end screen, not the menu";
-  key(Key::back);
+  EXPECT_FALSE(platform_->restart_requested()) << "in the menu Enter presses its focused button";
+  EXPECT_FALSE(node("Pause/menu").active_in_hierarchy()) << "which is Resume at first";
   key(Key::confirm);
   EXPECT_TRUE(platform_->restart_requested());
   EXPECT_FALSE(save_exists());
