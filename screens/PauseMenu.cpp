@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/text_concat.h"
 #include "screens/HintTable.h"
+#include "screens/Title.h"
 
 namespace corvina {
 
@@ -163,7 +164,7 @@ void PauseMenu::frame_step() {
     if (menu_open())
       resume_fun();
     else if (on_title)
-      ;  // the title is not a game to pause; its own buttons lead on
+      back_on_title(canvas);
     else if (Global::zoom || Global::inner_open)
       close_open_view();
     else
@@ -171,6 +172,14 @@ void PauseMenu::frame_step() {
   } else if (input.key_down(Key::confirm) && ended && !menu_open()) {
     play_again_fun();
   }
+}
+
+void PauseMenu::back_on_title(Node& canvas) {
+  // The title is not a game to pause; Escape only leaves its instructions page, as its Back
+  // button does.
+  if (!shows(canvas, "Title/inst")) return;
+  if (Node* title = canvas.find("Title"))
+    if (auto* screen = title->behaviour<Title>()) screen->inst_back_fun();
 }
 
 void PauseMenu::open_fun() {

@@ -67,6 +67,7 @@ class PauseMenu : public Behaviour {
   void refresh_labels();
   void set_label(const char* child, const std::string& text);
   void close_open_view();
+  void back_on_title(Node& canvas);
   void save_unless_ended();
   void move_focus(int by);
   void show_focus();
