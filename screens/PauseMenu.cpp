@@ -87,10 +87,19 @@ void PauseMenu::start() {
 }
 
 void PauseMenu::apply_settings() {
-  Platform& platform = scene().platform();
+  apply_sound();
+  apply_fullscreen();
+}
+
+void PauseMenu::apply_sound() {
   if (auto* audio = scene().find_active<AudioManager>())
     audio->set_levels(settings_.music_volume, settings_.effects_volume);
-  platform.audio().set_master_volume(settings_.sound_on ? 1.0f : 0.0f);
+  scene().platform().audio().set_master_volume(settings_.sound_on ? 1.0f : 0.0f);
+  refresh_labels();
+}
+
+void PauseMenu::apply_fullscreen() {
+  Platform& platform = scene().platform();
   platform.set_fullscreen(settings_.fullscreen);
   seen_fullscreen_ = platform.fullscreen();
   refresh_labels();
@@ -184,7 +193,6 @@ void PauseMenu::back_on_title(Node& canvas) {
 
 void PauseMenu::open_fun() {
   if (!active_here() || menu_open()) return;
-  hint_grade_ = 0;
   focus_ = 0;
   show_menu(true);
   show_focus();
@@ -218,7 +226,7 @@ void PauseMenu::resume_fun() {
 
 void PauseMenu::sound_fun() {
   settings_.sound_on = !settings_.sound_on;
-  apply_settings();
+  apply_sound();
   keep_settings();
 }
 
@@ -226,7 +234,7 @@ void PauseMenu::step_volume(float& volume, float by) {
   // Steps land on multiples of the step, so a volume read from the file joins the scale.
   const float step = volume_step > 0 ? volume_step : 0.25f;
   volume = std::clamp(std::round(volume / step + by) * step, 0.0f, 1.0f);
-  apply_settings();
+  apply_sound();
   keep_settings();
 }
 
@@ -247,7 +255,7 @@ void PauseMenu::effects_up_fun() {
 
 void PauseMenu::fullscreen_fun() {
   settings_.fullscreen = !settings_.fullscreen;
-  apply_settings();
+  apply_fullscreen();
   keep_settings();
 }
 

@@ -63,6 +63,8 @@ class PauseMenu : public Behaviour {
   Node* menu() const;
   void show_menu(bool open);
   void apply_settings();
+  void apply_sound();
+  void apply_fullscreen();
   void keep_settings();
   void refresh_labels();
   void set_label(const char* child, const std::string& text);
