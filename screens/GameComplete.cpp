@@ -94,7 +94,15 @@ void GameComplete::start() {
   else
     platform.log("GameComplete on '" + node().path() + "': no text element 'Score' to show it");
   Global->ResetData();
+  // A desktop player sees the row of other games only once one of them has its picture;
+  // until then (and without a network, for good) three empty boxes would look broken.
+  if (platform.kind() == PlatformKind::desktop) show_row(false);
   GetGames();
+}
+
+void GameComplete::show_row(bool shown) {
+  if (Node* label = node().find_child("more_label")) label->set_active(shown);
+  for (size_t i = 0; slot(i); ++i) slot(i)->set_active(shown && live_.count(i) != 0);
 }
 
 void GameComplete::GetGames() {
@@ -208,6 +216,8 @@ void GameComplete::show_picture(size_t index, const HttpReply& reply) {
   } else {
     platform.log("more games: " + slot_name(index) + " has no image element for its picture");
   }
+  live_.insert(index);
+  if (platform.kind() == PlatformKind::desktop) show_row(true);
   if (Button* button = target->button()) {
     BehaviourRef<GameComplete> self(this);
     ButtonExtension::AddEventListener<int>(*button, static_cast<int>(index), [self](int i) {
@@ -220,13 +230,17 @@ void GameComplete::show_picture(size_t index, const HttpReply& reply) {
 
 void GameComplete::open_in_new_tab(const std::string& address, const std::string& what) {
   Platform& platform = scene().platform();
-  if (platform.kind() != PlatformKind::web) return;
+  // A phone asks for its own dialogs instead; the web page and the desktop open the address.
+  if (platform.kind() == PlatformKind::android) return;
   if (!is_web_address(address)) {
     platform.log("GameComplete: " + what + " '" + loggable(address) +
                  "' is not an http or https address; not opened");
     return;
   }
-  web_page::open_new_tab(platform, address);
+  if (platform.kind() == PlatformKind::web)
+    web_page::open_new_tab(platform, address);
+  else
+    platform.open_url(address);
 }
 
 void GameComplete::ItemClicked(int itemIndex) {
