@@ -101,10 +101,12 @@ int run_window(const Options& options) {
     set_http_transport(&internet_http_transport());
     scene.begin();
     const int exit_code = run_desktop(scene, platform);
-    // Every step has saved itself and the log is flushed line by line, so nothing is left to
-    // do that a player should wait for: the window goes at once, and the process ends without
-    // tearing down the renderer, the mixer and the requests on their way, which took seconds.
+    // Every step has saved itself (the writes still on their way are finished here) and the
+    // log is flushed line by line, so nothing is left to do that a player should wait for: the
+    // window goes at once, and the process ends without tearing down the renderer, the mixer
+    // and the requests on their way, which took seconds.
     platform.window().hide();
+    Global::FinishSaves(platform);
     std::cout.flush();
     std::cerr.flush();
     if (platform.restart_requested()) start_again(options);

@@ -73,7 +73,9 @@ class PauseMenuGame : public ::testing::Test {
     node("GameComplete").set_active(true);
     frames(3);
   }
+  // What is on disk once the saves on their way have landed.
   bool save_exists() const {
+    Global::FinishSaves(*platform_);
     return fs::exists(folder_.path() / (std::string(kGameName) + ".txt"));
   }
 
