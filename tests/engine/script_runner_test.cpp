@@ -12,6 +12,7 @@
 #include "engine_fixture.h"
 #include "platform/headless/script_runner.h"
 #include "tests/support/case_names.h"
+#include "tests/support/command_output.h"
 
 namespace corvina::testing {
 namespace {
@@ -197,12 +198,8 @@ struct ProcessResult {
 };
 ProcessResult run_corvina(const std::string& args) {
   const std::string command = std::string(CORVINA_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 512> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WEXITSTATUS(status), output};
+  const test_support::CommandOutcome run = test_support::run_command(command);
+  return {run.code, run.output};
 }
 
 TEST_F(ScriptRunnerTest, TheExecutableReportsEachOutcomeWithItsExitCode) {
