@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/decimal_text.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -21,11 +22,9 @@ std::vector<std::string> split_words(const std::string& line) {
 }
 
 double parse_number(const std::string& text, const char* what) {
-  double v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || v < 0)
-    throw ScriptFailure(std::string("expected ") + what + ", found '" + text + "'");
-  return v;
+  const std::optional<double> v = parse_double(text);
+  if (!v || *v < 0) throw ScriptFailure(std::string("expected ") + what + ", found '" + text + "'");
+  return *v;
 }
 
 // The most memory this process has held resident since it started running this program.
