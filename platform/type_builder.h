@@ -38,6 +38,8 @@ class TypeBuilder {
       } else if constexpr (std::is_same_v<F, std::vector<int>>) {
         if (flag_index)
           for (int v : value) check_flag(v, cx);
+      } else {
+        (void)flag_index;  // only whole numbers can index a flag array
       }
     };
     if constexpr (Remappable<F>)
