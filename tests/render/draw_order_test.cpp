@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "platform/sdl/draw_list.h"
+#include "platform/render/draw_list.h"
 #include "render_fixture.h"
 #include "platform/text_concat.h"
 
