@@ -23,7 +23,7 @@ add_link_options(${CORVINA_WEB_EXCEPTIONS})
 file(GLOB_RECURSE CORVINA_SOURCES CONFIGURE_DEPENDS
   platform/*.cpp core/*.cpp interaction/*.cpp puzzles/*.cpp screens/*.cpp ads/*.cpp app/*.cpp)
 list(FILTER CORVINA_SOURCES EXCLUDE REGEX
-  "/platform/sdl/|/platform/web/|/platform/http/curl_transport\\.cpp$|/app/main\\.cpp$|/app/desktop_")
+  "/platform/sdl/|/platform/web/|/platform/http/(curl|web_fetch)_transport\\.cpp$|/app/main\\.cpp$|/app/desktop_|/app/web/")
 add_library(corvina_lib STATIC ${CORVINA_SOURCES})
 target_include_directories(corvina_lib PUBLIC ${CMAKE_SOURCE_DIR} ${CORVINA_WEB_INCLUDE})
 
@@ -40,7 +40,7 @@ target_include_directories(corvina_lib PRIVATE ${CORVINA_GENERATED_DIR})
 
 # The headless runner under node. NODERAWFS gives it the machine's files, so scripts, scenes
 # and data folders are named as natively; the scene is named on the command line.
-add_executable(corvina_node platform/web/node_main.cpp)
+add_executable(corvina_node app/web/node_main.cpp)
 target_link_libraries(corvina_node PRIVATE corvina_lib)
 target_link_options(corvina_node PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
   -sENVIRONMENT=node)
@@ -48,14 +48,23 @@ set_target_properties(corvina_node PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 
 # The game in the browser.
 file(GLOB CORVINA_WEB_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
-list(FILTER CORVINA_WEB_SOURCES EXCLUDE REGEX "/node_main\\.cpp$")
-add_executable(corvina_web ${CORVINA_WEB_SOURCES})
+add_executable(corvina_web app/web/web_main.cpp app/web/web_queries.cpp ${CORVINA_WEB_SOURCES})
 target_link_libraries(corvina_web PRIVATE corvina_lib)
 target_link_options(corvina_web PRIVATE
   -lidbfs.js -sFETCH=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16MB
-  -sEXPORTED_RUNTIME_METHODS=ccall,FS -sEXPORTED_FUNCTIONS=_main,_corvina_vessa_call,_corvina_node_screen_position,_malloc,_free
-  -sMODULARIZE=0 --pre-js ${CMAKE_SOURCE_DIR}/platform/web/fs_rename_fix.js
-  --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets
-  --exclude-file "*.sh" --exclude-file "*.md")
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/web_runtime.js" --use-preload-plugins
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--exclude-file '*.sh'" "SHELL:--exclude-file '*.md'")
 set_target_properties(corvina_web PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/fs_rename_fix.js)
+  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/web_runtime.js)
+
+# The site: the page, its functions and font beside the game's files, ready to serve.
+set(CORVINA_SITE ${CMAKE_BINARY_DIR}/site)
+add_custom_command(TARGET corvina_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CORVINA_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html
+          ${CMAKE_SOURCE_DIR}/web/page_functions.js ${CMAKE_SOURCE_DIR}/web/corvina_sans.woff2
+          ${CMAKE_BINARY_DIR}/corvina_web.js ${CMAKE_BINARY_DIR}/corvina_web.wasm
+          ${CMAKE_BINARY_DIR}/corvina_web.data ${CORVINA_SITE}/
+  VERBATIM)
