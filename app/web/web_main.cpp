@@ -42,7 +42,11 @@ void frame() {
   const double start = emscripten_get_now();
   const double dt = std::min((start - game->last_frame_ms) / 1000, kMaxStep);
   game->last_frame_ms = start;
-  if (!game->manual_clock) game->scene->step(static_cast<float>(dt));
+  // The first frame is the game's first step on either clock, as on the desktop.
+  if (game->frames_drawn == 0)
+    game->scene->step(kFrameSeconds);
+  else if (!game->manual_clock)
+    game->scene->step(static_cast<float>(dt));
   game->renderer.draw(*game->scene);
   game->record_frame_work(emscripten_get_now() - start);
   if (game->frames_drawn++ == 0) corvina_js_first_frame();

@@ -1,0 +1,112 @@
+// The game in Chromium from the page we ship: the title as the desktop draws it, the whole
+// demo played with the mouse, and saves that outlive a reload.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { test, before, after } = require('node:test');
+const s = require('./support');
+const { play } = require('./script_player');
+
+const kRepo = path.resolve(__dirname, '../..');
+const kNative = process.env.CORVINA_NATIVE || path.join(kRepo, 'build/corvina');
+
+let server, browser;
+before(async () => {
+  server = await s.startServer({
+    '/desktop_title.png': (req, res) => { res.writeHead(200, { 'Content-Type': 'image/png' }); res.end(server.desktopTitle); },
+  });
+});
+after(async () => { await server.stop(); });
+
+async function freshBrowser() {
+  if (browser) await browser.closeAll();
+  browser = await s.startBrowser();
+  return browser;
+}
+after(async () => { if (browser) await browser.closeAll(); });
+
+test('the title looks as the desktop draws it', async () => {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'corvina-title-'));
+  const png = path.join(data, 'title.png');
+  execFileSync(kNative, ['--screenshot', png, '--data-dir', data], { stdio: 'ignore' });
+  server.desktopTitle = fs.readFileSync(png);
+  fs.rmSync(data, { recursive: true, force: true });
+
+  const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
+  // The desktop's picture is of the second frame.
+  await s.advance(page, 1 / 60);
+  await page.waitForFunction((n) => Module._corvina_frames_drawn() > n, await page.evaluate(() => Module._corvina_frames_drawn()));
+  // Compares the canvas with the desktop's picture of the same first frame, in the page.
+  const diff = await page.evaluate(async () => {
+    const img = new Image();
+    img.src = '/desktop_title.png';
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = 800; c.height = 480;
+    const x = c.getContext('2d');
+    x.drawImage(img, 0, 0);
+    const want = x.getImageData(0, 0, 800, 480).data;
+    x.drawImage(Module.canvas, 0, 0, 800, 480);
+    const got = x.getImageData(0, 0, 800, 480).data;
+    let sum = 0, far = 0;
+    for (let i = 0; i < want.length; i += 4) {
+      const d = Math.max(Math.abs(want[i] - got[i]), Math.abs(want[i + 1] - got[i + 1]), Math.abs(want[i + 2] - got[i + 2]));
+      sum += d;
+      if (d > 64) ++far;
+    }
+    return { mean: sum / (want.length / 4) / 255, far: far / (want.length / 4) };
+  });
+  // Text edges differ between the two font rasterisers; everything else matches closely.
+  assert.ok(diff.mean < 0.01, 'mean difference ' + diff.mean);
+  assert.ok(diff.far < 0.01, 'share of far-off pixels ' + diff.far);
+});
+
+test('a collected item is still in the bar after a reload', async () => {
+  const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
+  const playLines = async (text) => {
+    const file = path.join(os.tmpdir(), 'corvina-steps-' + process.pid + '.script');
+    fs.writeFileSync(file, text);
+    try { await play(page, file); } finally { fs.rmSync(file, { force: true }); }
+  };
+  await playLines('wait 0.25\ntap Title/Play_Page/New_Game\nwait 0.3\nexpect active Bg1\n' +
+                  'tap Bg1/obj1\nwait 1.05\n');
+  await page.waitForFunction(() => !Module.corvina.syncing());
+  await s.reload(page);
+  await playLines('wait 0.25\nexpect active Title/Play_Page/Resume\ntap Title/Play_Page/Resume\n' +
+                  'wait 0.3\nexpect active Bg1\n');
+  assert.ok(await s.aim(page, { item: 1 }), 'item 1 is in the bar');
+});
+
+test('a new game does not bring back the saved game after a reload', async () => {
+  const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
+  const playLines = async (text) => {
+    const file = path.join(os.tmpdir(), 'corvina-steps-' + process.pid + '.script');
+    fs.writeFileSync(file, text);
+    try { await play(page, file); } finally { fs.rmSync(file, { force: true }); }
+  };
+  await playLines('wait 0.25\ntap Title/Play_Page/New_Game\nwait 0.3\ntap Bg1/obj1\nwait 1.05\n');
+  await page.waitForFunction(() => !Module.corvina.syncing());
+  await s.reload(page);
+  // The new game deletes the save, and nothing is saved before the player leaves.
+  await playLines('wait 0.25\ntap Title/Play_Page/New_Game\nwait 0.3\nexpect active Bg1/obj1\n');
+  await page.waitForFunction(() => !Module.corvina.syncing());
+  await s.reload(page);
+  await s.advance(page, 0.25);
+  assert.equal(await s.nodeActive(page, 'Title'), true);
+  assert.equal(await s.nodeActive(page, 'Title/Play_Page/Resume'), false);
+});
+
+test('the whole demo plays to the end screen with the mouse, and the end leaves no save', async () => {
+  const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
+  await play(page, path.join(kRepo, 'tests/scripts/interaction/game_full_web.script'));
+  assert.equal(await s.nodeActive(page, 'GameComplete'), true);
+  await page.waitForFunction(() => !Module.corvina.syncing());
+  await s.reload(page);
+  await s.advance(page, 0.25);
+  assert.equal(await s.nodeActive(page, 'Title'), true);
+  assert.equal(await s.nodeActive(page, 'Title/Play_Page/Resume'), false);
+});
