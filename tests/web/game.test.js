@@ -110,3 +110,17 @@ test('the whole demo plays to the end screen with the mouse, and the end leaves 
   assert.equal(await s.nodeActive(page, 'Title'), true);
   assert.equal(await s.nodeActive(page, 'Title/Play_Page/Resume'), false);
 });
+
+test('a save replaced by a rename stays gone once deleted', async () => {
+  const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
+  // What the game's save and reset do to the file system: write beside, rename over, delete.
+  const after = await page.evaluate(() => {
+    FS.writeFile('/data/probe.txt', 'old');
+    FS.writeFile('/data/probe.txt.tmp', 'new');
+    FS.rename('/data/probe.txt.tmp', '/data/probe.txt');
+    const replaced = FS.readFile('/data/probe.txt', { encoding: 'utf8' });
+    FS.unlink('/data/probe.txt');
+    return { replaced, exists: FS.analyzePath('/data/probe.txt').exists };
+  });
+  assert.deepEqual(after, { replaced: 'new', exists: false });
+});
