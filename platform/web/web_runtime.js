@@ -27,8 +27,9 @@ Module.corvina = (function () {
   }
 
   // Writes to IndexedDB run one at a time; a request during a write runs once it has ended.
-  let syncing = false, syncAgain = false;
+  let syncing = false, syncAgain = false, syncSoon = false;
   corvina.syncData = function () {
+    syncSoon = false;
     if (syncing) { syncAgain = true; return; }
     syncing = true;
     FS.syncfs(false, function (err) {
@@ -38,14 +39,19 @@ Module.corvina = (function () {
       if (syncAgain) { syncAgain = false; corvina.syncData(); }
     });
   };
-  corvina.syncing = function () { return syncing || syncAgain; };
+  // True while a write to IndexedDB is asked for or running.
+  corvina.syncing = function () { return syncing || syncAgain || syncSoon; };
 
   // A deleted save has to leave the browser's storage too, or the next visit finds it again.
   function syncDeletions() {
     const unlink = FS.unlink;
     FS.unlink = function (path) {
       const result = unlink.call(FS, path);
-      if (String(path).indexOf(kDataFolder + '/') === 0) setTimeout(corvina.syncData, 0);
+      // After the file system call that deleted it has ended (a rename may be under way).
+      if (String(path).indexOf(kDataFolder + '/') === 0 && !syncSoon) {
+        syncSoon = true;
+        queueMicrotask(corvina.syncData);
+      }
       return result;
     };
   }
