@@ -61,10 +61,14 @@ set_target_properties(corvina_web PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BI
 
 # The site: the page, its functions and font beside the game's files, ready to serve.
 set(CORVINA_SITE ${CMAKE_BINARY_DIR}/site)
-add_custom_command(TARGET corvina_web POST_BUILD
+set(CORVINA_SITE_FILES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page_functions.js
+  ${CMAKE_SOURCE_DIR}/web/corvina_sans.woff2)
+add_custom_command(OUTPUT ${CORVINA_SITE}/stamp
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CORVINA_SITE}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html
-          ${CMAKE_SOURCE_DIR}/web/page_functions.js ${CMAKE_SOURCE_DIR}/web/corvina_sans.woff2
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CORVINA_SITE_FILES}
           ${CMAKE_BINARY_DIR}/corvina_web.js ${CMAKE_BINARY_DIR}/corvina_web.wasm
           ${CMAKE_BINARY_DIR}/corvina_web.data ${CORVINA_SITE}/
+  COMMAND ${CMAKE_COMMAND} -E touch ${CORVINA_SITE}/stamp
+  DEPENDS corvina_web ${CORVINA_SITE_FILES}
   VERBATIM)
+add_custom_target(corvina_site ALL DEPENDS ${CORVINA_SITE}/stamp)

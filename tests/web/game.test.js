@@ -100,6 +100,28 @@ test('a new game does not bring back the saved game after a reload', async () =>
   assert.equal(await s.nodeActive(page, 'Title/Play_Page/Resume'), false);
 });
 
+test('two tabs on one profile: the later save wins whole', async () => {
+  const context = await freshBrowser();
+  const first = await s.openGame(context, server.origin + '/?clock=manual');
+  const second = await s.openGame(context, server.origin + '/?clock=manual');
+  const steps = async (page, text) => {
+    const file = path.join(os.tmpdir(), 'corvina-steps-' + process.pid + '.script');
+    fs.writeFileSync(file, text);
+    try { await play(page, file); } finally { fs.rmSync(file, { force: true }); }
+    await page.waitForFunction(() => !Module.corvina.syncing());
+  };
+  await steps(first, 'wait 0.25\ntap Title/Play_Page/New_Game\nwait 0.3\ntap Bg1/obj1\nwait 1.05\n');
+  // The second tab plays on from its own start: the key into the chest, the tile taken.
+  await steps(second, 'wait 0.25\ntap Title/Play_Page/New_Game\nwait 0.3\ntap Bg1/obj1\nwait 1.05\n' +
+                      'drag item 1 Bg1/board1\nwait 0.8\ntap Bg1/obj2\nwait 1.05\n');
+  const log = [];
+  const third = await s.openGame(context, server.origin + '/?clock=manual', log);
+  await steps(third, 'wait 0.25\ntap Title/Play_Page/Resume\nwait 0.3\nexpect active Bg1\n');
+  assert.ok(log.includes('load game'), 'the save was read whole');
+  assert.ok(await s.aim(third, { item: 2 }), 'the second tab\'s tile is in the bar');
+  assert.equal(await s.aim(third, { item: 1 }), null, 'the first tab\'s key is not');
+});
+
 test('the whole demo plays to the end screen with the mouse, and the end leaves no save', async () => {
   const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
   await play(page, path.join(kRepo, 'tests/scripts/interaction/game_full_web.script'));
