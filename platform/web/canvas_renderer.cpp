@@ -91,15 +91,14 @@ void CanvasRenderer::draw(Scene& scene) {
                                 c.a);
         break;
       case PaintKind::text:
-        corvina_js_draw_text(p.text->text.c_str(), p.pixel_size, p.wrap,
-                             align_code(p.text->align), q.top_left.x, q.top_left.y,
-                             q.top_right.x, q.top_right.y, q.bottom_left.x, q.bottom_left.y, c.r,
-                             c.g, c.b, c.a);
+        corvina_js_draw_text(p.text->text.c_str(), p.pixel_size, p.wrap, align_code(p.text->align),
+                             q.top_left.x, q.top_left.y, q.top_right.x, q.top_right.y,
+                             q.bottom_left.x, q.bottom_left.y, c.r, c.g, c.b, c.a);
         break;
       case PaintKind::fill:
         corvina_js_fill_quad(q.top_left.x, q.top_left.y, q.top_right.x, q.top_right.y,
-                             q.bottom_right.x, q.bottom_right.y, q.bottom_left.x,
-                             q.bottom_left.y, c.r, c.g, c.b, c.a);
+                             q.bottom_right.x, q.bottom_right.y, q.bottom_left.x, q.bottom_left.y,
+                             c.r, c.g, c.b, c.a);
         break;
     }
   }
