@@ -45,7 +45,7 @@ const kRecorder = () => {
     window[name] = () => { window.adCalls.push(name); return ''; };
 };
 
-let server, silent, browser, hanging = 0;
+let server, silent, big, missing, browser, hanging = 0;
 before(async () => {
   const down = 'http://127.0.0.1:' + (await closedPort());
   silent = await s.startServer({ '/games/Vessa3D/JSON/Ad_Controller.json': () => { ++hanging; } });
@@ -54,11 +54,20 @@ before(async () => {
     '/configured.json': (req, res) => json(res, sceneWith({ maker: server.origin, distribution: server.origin })),
     // The distribution service down, the maker's host taking the request and never answering.
     '/stalled.json': (req, res) => json(res, sceneWith({ maker: silent.origin, distribution: down })),
+    '/oversized.json': (req, res) => json(res, sceneWith({ maker: down, distribution: big.origin })),
+    '/missing.json': (req, res) => json(res, sceneWith({ maker: down, distribution: missing.origin })),
   });
+  // A configuration larger than the game takes, and a server that has none (HTTP 404).
+  big = await s.startServer({ ['/' + kGameId + '/Ad_Controller.json']:
+    (req, res) => json(res, JSON.stringify([{ cpm_websites: 'x'.repeat(300 * 1024) }])) });
+  missing = await s.startServer();
   browser = await s.startBrowser();
   await browser.addInitScript(kRecorder);
 });
-after(async () => { await browser.closeAll(); await server.stop(); await silent.stop(); });
+after(async () => {
+  await browser.closeAll();
+  for (const x of [server, silent, big, missing]) await x.stop();
+});
 
 async function untilLogged(page, log, text) {
   for (let i = 0; i < 600 && !log.some((l) => l.includes(text)); ++i) await s.advance(page, 1 / 60);
@@ -101,3 +110,20 @@ test('a server that is down or never answers does not hold the game up', async (
   assert.ok(!log.some((l) => l.includes('json_loaded')));
   await page.close();
 });
+
+// The browser's fetch ends a request as the desktop's transport does.
+const kEnds = [
+  { name: 'a reply over the size cap is refused', scene: '/oversized.json', logged: 'reply refused' },
+  { name: 'an HTTP error status is a completed request', scene: '/missing.json', logged: 'unreadable reply (HTTP 404' },
+];
+
+for (const c of kEnds) {
+  test('the browser fetch: ' + c.name, async () => {
+    const log = [];
+    const page = await s.openGame(browser, server.origin + '/?clock=manual&scene=' + c.scene, log);
+    await untilLogged(page, log, c.logged);
+    // The first try reached its server, so there is no second one.
+    assert.equal(log.filter((l) => l.includes('not_load_json')).length, 0);
+    await page.close();
+  });
+}

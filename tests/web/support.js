@@ -19,6 +19,8 @@ const kTypes = {
 // (path -> function(req, res)).
 async function startServer(routes = {}) {
   const server = http.createServer((req, res) => {
+    // The game's servers are on other origins than the page; they let its requests through.
+    res.setHeader('Access-Control-Allow-Origin', '*');
     const url = new URL(req.url, 'http://127.0.0.1');
     const route = routes[url.pathname];
     if (route) return route(req, res);
