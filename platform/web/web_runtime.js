@@ -71,6 +71,30 @@ Module.corvina = (function () {
     if (Module.corvinaBeforeStart) Module.corvinaBeforeStart(FS);
   });
 
+  // --- Loading ---------------------------------------------------------------------------
+
+  // Pictures are decoded by the browser while the data loads, off the page's main thread
+  // (createImageBitmap), and kept for drawing; sounds are only stored, and decoded by WebAudio
+  // when the game first names them. Emscripten's own plugins, which copy every picture into a
+  // canvas and make an audio element of every sound, come after these and are not reached.
+  Module.preloadPlugins = Module.preloadPlugins || [];
+  Module.preloadPlugins.push({
+    canHandle: function (name) { return /\.png$/i.test(name); },
+    handle: function (bytes, name, onload, onerror) {
+      createImageBitmap(new Blob([bytes], { type: 'image/png' })).then(function (bitmap) {
+        Module.preloadedImages = Module.preloadedImages || {};
+        Module.preloadedImages[name] = bitmap;
+        onload(bytes);
+      }, function () {
+        console.log('web: cannot decode the picture ' + name);
+        onload(bytes);
+      });
+    },
+  }, {
+    canHandle: function (name) { return /\.(ogg|wav|mp3)$/i.test(name); },
+    handle: function (bytes, name, onload) { onload(bytes); },
+  });
+
   // --- Canvas ----------------------------------------------------------------------------
 
   let canvas = null, ctx = null, scale = 1;
