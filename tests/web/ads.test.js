@@ -127,3 +127,23 @@ for (const c of kEnds) {
     await page.close();
   });
 }
+
+// A page function that is missing or throws is logged, and the game goes on.
+const kBrokenPages = [
+  { name: 'missing', breakIt: () => { delete window.cpm_ad_fun; }, logged: 'web: the page has no function cpm_ad_fun' },
+  { name: 'throwing', breakIt: () => { window.cpm_ad_fun = () => { throw new Error('no ads today'); }; },
+    logged: 'web: the page function cpm_ad_fun failed: Error: no ads today' },
+];
+
+for (const c of kBrokenPages) {
+  test('a page function that is ' + c.name + ' is logged and the game goes on', async () => {
+    const log = [];
+    const page = await s.openGame(browser, server.origin + '/?clock=manual&scene=/configured.json', log);
+    await untilLogged(page, log, 'json_loaded');
+    await page.evaluate(c.breakIt);
+    await newGame(page);
+    assert.ok(log.includes(c.logged), 'logged: ' + c.logged);
+    assert.equal(await s.nodeActive(page, 'Bg1'), true);
+    await page.close();
+  });
+}

@@ -123,9 +123,17 @@ test('two tabs on one profile: the later save wins whole', async () => {
 });
 
 test('the whole demo plays to the end screen with the mouse, and the end leaves no save', async () => {
-  const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
+  const context = await freshBrowser();
+  // New tabs are noted instead of opened: the machine has no way out to the maker's site.
+  await context.addInitScript(() => {
+    window.openedTabs = [];
+    window.open = (address, target) => { window.openedTabs.push([address, target]); return null; };
+  });
+  const page = await s.openGame(context, server.origin + '/?clock=manual');
   await play(page, path.join(kRepo, 'tests/scripts/interaction/game_full_web.script'));
   assert.equal(await s.nodeActive(page, 'GameComplete'), true);
+  // The end screen's web site button, through the game's new-tab script text.
+  assert.deepEqual(await page.evaluate(() => window.openedTabs), [['https://games.corvina.example/', '_blank']]);
   await page.waitForFunction(() => !Module.corvina.syncing());
   await s.reload(page);
   await s.advance(page, 0.25);
