@@ -47,11 +47,12 @@ const kFlags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-
   '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
 
 // A browser on a profile of its own; close() also removes the profile.
-async function startBrowser() {
+// `options` may change the window (viewport, deviceScaleFactor, hasTouch).
+async function startBrowser(options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'corvina-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(), headless: true, args: kFlags,
-    viewport: { width: 800, height: 480 }, deviceScaleFactor: 1,
+    viewport: { width: 800, height: 480 }, deviceScaleFactor: 1, ...options,
   });
   context.closeAll = async () => {
     await context.close();
