@@ -334,6 +334,11 @@ Module.corvina = (function () {
     if (!c) return;
     if (pausedAll) c.suspend(); else c.resume();
   };
+  // For the page's tests: the audio context's state and the clips that are sounding.
+  corvina.audioState = function () {
+    return { context: audio ? audio.state : 'none',
+             sounding: players.filter(function (p) { return p.source; }).map(function (p) { return p.clip; }) };
+  };
   corvina.setMasterVolume = function (v) {
     if (audioContext()) master.gain.value = v;
   };

@@ -62,3 +62,20 @@ for (const w of kWindows) {
     }
   });
 }
+
+test('the music plays in WebAudio once the game has begun', async () => {
+  const context = await s.startBrowser();
+  try {
+    const page = await s.openGame(context, server.origin + '/?clock=manual');
+    await s.advance(page, 0.25);
+    // (Headless Chromium lets a page's audio run before any press, so the press that resumes
+    // it in a real browser cannot be seen here.)
+    const at = await s.aim(page, 'Title/Play_Page/New_Game');
+    await page.mouse.click(at.x, at.y);
+    await s.advance(page, 0.3);
+    await page.waitForFunction(() => Module.corvina.audioState().context === 'running');
+    await page.waitForFunction(() => Module.corvina.audioState().sounding.some((c) => c.endsWith('/bg_music.ogg')));
+  } finally {
+    await context.closeAll();
+  }
+});

@@ -44,7 +44,7 @@ function chromiumPath() {
 }
 
 const kFlags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+  '--disable-component-update', '--disable-sync'];
 
 // A browser on a profile of its own; close() also removes the profile.
 // `options` may change the window (viewport, deviceScaleFactor, hasTouch).
