@@ -138,6 +138,8 @@ Module.corvina = (function () {
     const key = path + '|' + R + ',' + G + ',' + B;
     let out = tinted.get(key);
     if (out) return out;
+    // A tint that is being tweened makes a copy a frame; old ones are not kept forever.
+    if (tinted.size > 256) tinted.clear();
     out = document.createElement('canvas');
     out.width = img.width; out.height = img.height;
     const c = out.getContext('2d');
@@ -221,17 +223,23 @@ Module.corvina = (function () {
     });
   };
 
-  // The pointer picture of the game, as a CSS cursor made from the preloaded file.
+  // The pointer picture of the game, as a CSS cursor made from the preloaded file (one
+  // address a picture: the game changes the cursor whenever the pointer crosses a hotspot).
+  const cursorUrls = new Map();
   corvina.setCursor = function (path, hotX, hotY) {
     const c = canvas || Module.canvas;
     if (!path) { c.style.cursor = ''; return; }
-    try {
-      const bytes = FS.readFile(path);
-      const url = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
-      c.style.cursor = 'url(' + url + ') ' + Math.round(hotX) + ' ' + Math.round(hotY) + ', auto';
-    } catch (e) {
-      console.log('web: no cursor picture ' + path);
+    let url = cursorUrls.get(path);
+    if (url === undefined) {
+      try {
+        url = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'image/png' }));
+      } catch (e) {
+        console.log('web: no cursor picture ' + path);
+        url = null;
+      }
+      cursorUrls.set(path, url);
     }
+    c.style.cursor = url ? 'url(' + url + ') ' + Math.round(hotX) + ' ' + Math.round(hotY) + ', auto' : '';
   };
 
   // --- Sound -----------------------------------------------------------------------------

@@ -79,3 +79,16 @@ test('the music plays in WebAudio once the game has begun', async () => {
     await context.closeAll();
   }
 });
+
+test('the game\'s pointer picture is the canvas\'s cursor', async () => {
+  const context = await s.startBrowser();
+  try {
+    const page = await s.openGame(context, server.origin + '/?clock=manual');
+    await s.advance(page, 0.25);
+    const cursor = await page.evaluate(() => Module.canvas.style.cursor);
+    // The picture's hot spot (2, 2) comes with it.
+    assert.match(cursor, /^url\("blob:[^"]+"\) 2 2, auto$/);
+  } finally {
+    await context.closeAll();
+  }
+});
