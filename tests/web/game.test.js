@@ -18,6 +18,7 @@ let server, browser;
 before(async () => {
   server = await s.startServer({
     '/desktop_title.png': (req, res) => { res.writeHead(200, { 'Content-Type': 'image/png' }); res.end(server.desktopTitle); },
+    '/desktop_picture.png': (req, res) => { res.writeHead(200, { 'Content-Type': 'image/png' }); res.end(server.desktopPicture); },
   });
 });
 after(async () => { await server.stop(); });
@@ -29,21 +30,12 @@ async function freshBrowser() {
 }
 after(async () => { if (browser) await browser.closeAll(); });
 
-test('the title looks as the desktop draws it', async () => {
-  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'corvina-title-'));
-  const png = path.join(data, 'title.png');
-  execFileSync(kNative, ['--screenshot', png, '--data-dir', data], { stdio: 'ignore' });
-  server.desktopTitle = fs.readFileSync(png);
-  fs.rmSync(data, { recursive: true, force: true });
-
-  const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
-  // The desktop's picture is of the second frame.
-  await s.advance(page, 1 / 60);
-  await page.waitForFunction((n) => Module._corvina_frames_drawn() > n, await page.evaluate(() => Module._corvina_frames_drawn()));
-  // Compares the canvas with the desktop's picture of the same first frame, in the page.
-  const diff = await page.evaluate(async () => {
+// How far the canvas is from a desktop picture served at `address`: the mean difference
+// (0 to 1) and the share of pixels more than a quarter off.
+async function differenceFrom(page, address) {
+  return page.evaluate(async (src) => {
     const img = new Image();
-    img.src = '/desktop_title.png';
+    img.src = src;
     await img.decode();
     const c = document.createElement('canvas');
     c.width = 800; c.height = 480;
@@ -59,7 +51,49 @@ test('the title looks as the desktop draws it', async () => {
       if (d > 64) ++far;
     }
     return { mean: sum / (want.length / 4) / 255, far: far / (want.length / 4) };
-  });
+  }, address);
+}
+
+// The canvas shows the frame the game has just stepped to.
+async function drawn(page) {
+  const n = await page.evaluate(() => Module._corvina_frames_drawn());
+  await page.waitForFunction((before) => Module._corvina_frames_drawn() > before, n);
+}
+
+test('rooms and close-ups look as the desktop draws them', async () => {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'corvina-rooms-'));
+  const script = path.join(work, 'pictures.script');
+  fs.writeFileSync(script, ['wait 0.25', 'tap Title/Play_Page/New_Game', 'wait 0.6',
+    'screenshot ' + path.join(work, 'hall.png'), 'tap Bg1/obj1', 'wait 1.05', 'tap Bg1/zoom1',
+    'wait 0.6', 'screenshot ' + path.join(work, 'cabinet.png'), ''].join('\n'));
+  fs.mkdirSync(path.join(work, 'data'));
+  execFileSync(kNative, ['--headless', '--script', script, '--data-dir', path.join(work, 'data')], { stdio: 'ignore' });
+  const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
+  const seen = [];
+  await play(page, script, { onScreenshot: async (file, where) => {
+    server.desktopPicture = fs.readFileSync(file);
+    await drawn(page);
+    const diff = await differenceFrom(page, '/desktop_picture.png?' + seen.length);
+    seen.push(path.basename(file));
+    assert.ok(diff.mean < 0.01 && diff.far < 0.01, where + ': ' + JSON.stringify(diff));
+  } });
+  fs.rmSync(work, { recursive: true, force: true });
+  assert.deepEqual(seen, ['hall.png', 'cabinet.png']);
+});
+
+test('the title looks as the desktop draws it', async () => {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'corvina-title-'));
+  const png = path.join(data, 'title.png');
+  execFileSync(kNative, ['--screenshot', png, '--data-dir', data], { stdio: 'ignore' });
+  server.desktopTitle = fs.readFileSync(png);
+  fs.rmSync(data, { recursive: true, force: true });
+
+  const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
+  // The desktop's picture is of the second frame.
+  await s.advance(page, 1 / 60);
+  await drawn(page);
+  // Compares the canvas with the desktop's picture of the same first frames, in the page.
+  const diff = await differenceFrom(page, '/desktop_title.png');
   // Text edges differ between the two font rasterisers; everything else matches closely.
   assert.ok(diff.mean < 0.01, 'mean difference ' + diff.mean);
   assert.ok(diff.far < 0.01, 'share of far-off pixels ' + diff.far);

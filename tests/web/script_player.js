@@ -25,7 +25,8 @@ async function point(page, target, where) {
   return at;
 }
 
-async function play(page, file) {
+// `onScreenshot(file)`, when given, is called at each `screenshot FILE` line.
+async function play(page, file, { onScreenshot } = {}) {
   const name = require('node:path').basename(file);
   for (const { line, words } of parse(file)) {
     const where = name + ':' + line;
@@ -69,6 +70,8 @@ async function play(page, file) {
     } else if (command === 'key' && args[0] === 'back') {
       await page.keyboard.press('Escape');
       await advance(page, kFrame);
+    } else if (command === 'screenshot' && onScreenshot) {
+      await onScreenshot(args[0], where);
     } else if (command === 'expect' && (args[0] === 'active' || args[0] === 'inactive')) {
       const active = await nodeActive(page, args[1]);
       if (active !== (args[0] === 'active'))
