@@ -6,8 +6,8 @@
 #include <random>
 
 #include "platform/render/draw_list.h"
-#include "render_fixture.h"
 #include "platform/text_concat.h"
+#include "render_fixture.h"
 
 namespace corvina::testing {
 namespace {
