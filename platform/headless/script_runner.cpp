@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/decimal_text.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -23,11 +24,10 @@ std::vector<std::string> split_words(const std::string& line) {
 
 // A count or a length of time: finite, not negative. Anything else (nan, inf, -1) is refused.
 double parse_number(const std::string& text, const char* what) {
-  double v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < 0)
+  const std::optional<double> v = parse_double(text);
+  if (!v || !std::isfinite(*v) || *v < 0)
     throw ScriptFailure(std::string("expected ") + what + ", found '" + text + "'");
-  return v;
+  return *v;
 }
 
 // Frames are counted in an int; a count beyond it would run nothing or forever, so it is
