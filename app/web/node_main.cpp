@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "app/game_setup.h"
 #include "app/headless_main.h"
 #include "app/options.h"
 
@@ -17,5 +18,10 @@ int main(int argc, char** argv) {
     std::cerr << "corvina: this build only runs --headless\n";
     return 2;
   }
-  return corvina::run_headless(*options, {});
+  corvina::Options resolved = *options;
+  // Under node the game's data is wherever --assets says, or the build's own assets folder.
+  if (resolved.scene.empty())
+    resolved.scene =
+        resolved.assets ? *resolved.assets / "scene.json" : corvina::default_scene_path();
+  return corvina::run_headless(resolved, {});
 }

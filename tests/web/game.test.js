@@ -164,7 +164,7 @@ test('the whole demo plays to the end screen with the mouse, and the end leaves 
     window.open = (address, target) => { window.openedTabs.push([address, target]); return null; };
   });
   const page = await s.openGame(context, server.origin + '/?clock=manual');
-  await play(page, path.join(kRepo, 'tests/scripts/interaction/game_full_web.script'));
+  await play(page, path.join(kRepo, 'tests/scripts/interaction/game_full.script'));
   assert.equal(await s.nodeActive(page, 'GameComplete'), true);
   // The end screen's web site button, through the game's new-tab script text.
   assert.deepEqual(await page.evaluate(() => window.openedTabs), [['https://games.corvina.example/', '_blank']]);

@@ -6,14 +6,18 @@
 'use strict';
 
 const fs = require('node:fs');
-const { aim, advance, nodeActive } = require('./support');
+const { aim, advance, nodeActive, reload } = require('./support');
 
 const kFrame = 1 / 60;
 
+// The script's lines for the web platform: a line that starts with a platform in brackets
+// ("[web] tap ...", as the test runner reads them) counts only on that platform.
 function parse(file) {
   const lines = [];
   fs.readFileSync(file, 'utf8').split('\n').forEach((text, i) => {
-    const words = text.replace(/#.*/, '').trim().split(/\s+/).filter(Boolean);
+    let words = text.replace(/#.*/, '').trim().split(/\s+/).filter(Boolean);
+    const tag = words.length ? /^\[([a-z]+)\]$/.exec(words[0]) : null;
+    if (tag) words = tag[1] === 'web' ? words.slice(1) : [];
     if (words.length) lines.push({ line: i + 1, words });
   });
   return lines;
@@ -32,6 +36,13 @@ async function play(page, file, { onScreenshot } = {}) {
     const where = name + ':' + line;
     const [command, ...args] = words;
     if (command === 'quit') return;
+    if (command === 'relaunch') {
+      // The player closes the page once the save has reached the browser's storage, and comes
+      // back to it.
+      await page.waitForFunction(() => !Module.corvina.syncing());
+      await reload(page);
+      continue;
+    }
     if (command === 'wait') {
       await advance(page, Number(args[0]));
     } else if (command === 'frames') {
