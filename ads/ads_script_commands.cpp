@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "core/global.h"
 #include "core/script_commands.h"
 #include "platform/ads_toolkit/simulated_ads_toolkit.h"
+#include "platform/decimal_text.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script_runner.h"
 #include "platform/node.h"
@@ -56,11 +56,9 @@ std::string lower(std::string text) {
 }
 
 double number(const std::string& text) {
-  double v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-    throw ScriptFailure("expected a number, found '" + text + "'");
-  return v;
+  const std::optional<double> v = parse_double(text);
+  if (!v) throw ScriptFailure("expected a number, found '" + text + "'");
+  return *v;
 }
 
 std::string describe(const PixelFrame& f) {

@@ -2,16 +2,23 @@
 
 #include "app/desktop_module.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/game_setup.h"
 #include "app/headless_main.h"
 #include "app/options.h"
 #include "app/version.h"
 #include "core/global.h"
+#include "app/window_log.h"
 #include "platform/http/curl_transport.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl/desktop_loop.h"
@@ -27,6 +34,12 @@ namespace {
 
 SdlPlatformOptions platform_options(const Options& options, bool off_screen) {
   SdlPlatformOptions o;
+  if (!off_screen) {
+    // The window's log goes to a file; the terminal gets warnings only (or all with --verbose).
+    auto log = std::make_shared<WindowLog>(options.data_dir.value_or(default_data_dir()),
+                                           options.verbose, std::cout, std::cerr);
+    o.log_sink = [log](std::string_view line) { log->write(line); };
+  }
   o.kind = options.platform;
   o.headless = off_screen;
   // The same folder as a headless run's, so both find the same save.
@@ -61,8 +74,19 @@ int with_game(const Options& options, bool off_screen, Play play) {
   return code;
 }
 
+// A fresh start: the same command line in a new process, as the player would start it. Only
+// when that cannot be done does the run end instead.
+void start_again(const Options& options) {
+  std::vector<char*> argv;
+  for (const std::string& arg : options.command_line)
+    argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  ::execv("/proc/self/exe", argv.data());
+  std::cerr << "corvina: cannot start again (" << std::strerror(errno) << ")\n";
+}
+
 int run_window(const Options& options) {
-  return with_game(options, false, [](Scene& scene, SdlPlatform& platform) {
+  return with_game(options, false, [&options](Scene& scene, SdlPlatform& platform) {
     // SDL falls back to drawing into memory when there is no display; a window nobody can see
     // would run until killed. Asking for such a driver by name is a test's choice.
     if (VideoSubsystem::draws_off_screen() && !std::getenv("SDL_VIDEODRIVER")) {
@@ -77,8 +101,16 @@ int run_window(const Options& options) {
     set_http_transport(&internet_http_transport());
     scene.begin();
     const int exit_code = run_desktop(scene, platform);
-    set_http_transport(nullptr);
-    return exit_code;
+    // Every step has saved itself (the writes still on their way are finished here) and the
+    // log is flushed line by line, so nothing is left to do that a player should wait for: the
+    // window goes at once, and the process ends without tearing down the renderer, the mixer
+    // and the requests on their way, which took seconds.
+    platform.window().hide();
+    Global::FinishSaves(platform);
+    std::cout.flush();
+    std::cerr.flush();
+    if (platform.restart_requested()) start_again(options);
+    std::_Exit(exit_code);
   });
 }
 

@@ -24,6 +24,7 @@
 #include "platform/headless/script_runner.h"
 #include "puzzles/puzzles_behaviours.h"
 #include "screens/ScreenshotManager.h"
+#include "screens/pause_script_commands.h"
 #include "screens/screens_behaviours.h"
 #include "screens/screens_script_commands.h"
 
@@ -47,6 +48,7 @@ void add_game_script_commands(ScriptRunner& runner) {
   add_bar_script_commands(runner);
   add_screens_script_commands(runner);
   add_ads_script_commands(runner);
+  add_pause_script_commands(runner);
 }
 
 void reset_game_state() {

@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
     std::cerr << "corvina: " << error << "\n" << corvina::kUsage;
     return 2;
   }
+  if (options->help) {
+    std::cout << corvina::kUsage;
+    return 0;
+  }
   if (options->show_version) {
     std::cout << corvina::kVersionLine << '\n';
     return 0;

@@ -11,10 +11,27 @@ namespace corvina {
 const char* const kUsage =
     "usage: corvina [--headless] [--script FILE] [--scene FILE] [--assets DIR]\n"
     "               [--data-dir DIR] [--platform desktop|web|android] [--seed N]\n"
-    "               [--screenshot FILE] [--version]\n";
+    "               [--screenshot FILE] [--verbose] [--version] [--help]\n"
+    "\n"
+    "Without --headless the game opens its window. Its log goes to corvina.log in the data\n"
+    "folder (the run before is kept as corvina.log.1); --verbose prints it here as well.\n"
+    "  --headless         run without a window on a fixed clock (for scripts and tests)\n"
+    "  --script FILE      with --headless: run the script's commands (docs/scripting.md)\n"
+    "  --scene FILE       the scene file (default: scene.json in the game's data folder)\n"
+    "  --assets DIR       the game's data folder (default: ../share/corvina beside the\n"
+    "                     executable, the source tree's assets, or the install prefix's)\n"
+    "  --data-dir DIR     where the save, the settings and the log live\n"
+    "                     (default: $XDG_DATA_HOME/corvina or ~/.local/share/corvina)\n"
+    "  --platform KIND    the rules to play by: desktop (default), web or android\n"
+    "  --seed N           seed the random numbers\n"
+    "  --screenshot FILE  write the title's first frame as PNG and exit\n"
+    "  --verbose          the window's log lines on the terminal too\n"
+    "  --version          print the version\n"
+    "  --help             this text\n";
 
 std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error) {
   Options o;
+  for (int i = 0; i < argc; ++i) o.command_line.emplace_back(argv[i]);
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&](const char* name) -> const char* {
@@ -26,6 +43,10 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
     };
     if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--verbose") {
+      o.verbose = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
     } else if (arg == "--script") {
       const char* v = value("--script");
       if (!v) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -22,6 +23,12 @@ struct Options {
   uint32_t seed = 0;
   bool seed_given = false;
   bool show_version = false;
+  /// The window's log lines go to the terminal too, not only to the log file.
+  bool verbose = false;
+  /// Print the usage and stop.
+  bool help = false;
+  /// The whole command line, to start the game again with it.
+  std::vector<std::string> command_line;
 };
 
 /// Parses argv; on a bad command line returns nullopt and puts the reason in `error`.

@@ -85,7 +85,7 @@ double first_frame_seconds(const std::string& renderer, bool silent_audio,
   }
   const size_t named = text.find(", renderer ");
   if (named != std::string::npos)
-    renderer_seen = text.substr(named + 11, text.find(',', named + 11) - named - 11);
+    renderer_seen = text.substr(named + 11, text.find_first_of(",\n", named + 11) - named - 11);
   kill(pid, SIGTERM);
   close(out[0]);
   int status;

@@ -1,74 +1,108 @@
-// Loading the game's scene file, and files of 10x and 100x its size: the game's scene with
-// that many copies of everything under its root, each copy under a switched-off node (their
-// references still name the first copy, so the file loads as the game's does).
-//
-// Goal: the cost grows in proportion to the nodes.
+// Scene load, linear in the number of nodes: the game's scene at 1x, 10x and 100x its size
+// (its includes written in place, then its rooms repeated under switched-off copies), and
+// chains nested to the deepest level allowed (256). The time per node should stay flat from
+// 1x to 100x (goal: the 100x figure per node at most 1.5 times the 1x figure).
 // Run: build/bench/corvina_bench --benchmark_filter=SceneLoad
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
-#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/game_setup.h"
+#include "corvina_paths.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/node.h"
 #include "platform/scene_loader.h"
-#include "platform/text_concat.h"
 
 namespace corvina {
 namespace {
 
-std::string scene_text(int copies) {
-  std::ifstream file(default_scene_path());
-  std::stringstream text;
-  text << file.rdbuf();
-  nlohmann::json scene = nlohmann::json::parse(text.str());
-  const nlohmann::json children = scene["root"]["children"];
-  for (int i = 1; i < copies; ++i)
-    scene["root"]["children"].push_back(
-        {{"name", concat("copy", std::to_string(i))}, {"active", false}, {"children", children}});
-  return scene.dump();
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kSceneFile = fs::path(CORVINA_ASSET_DIR) / "scene.json";
+
+json read_json(const fs::path& file) {
+  std::ifstream in(file);
+  return json::parse(in);
+}
+
+// Writes every include in place, so that a scaled scene reads as many bytes as it has nodes.
+void expand_includes(json& node) {
+  if (!node.contains("children")) return;
+  json children = json::array();
+  for (json& c : node["children"]) {
+    if (c.is_object() && c.contains("include")) {
+      json included = read_json(fs::path(CORVINA_ASSET_DIR) / c["include"].get<std::string>());
+      if (!included.is_array()) included = json::array({included});
+      for (json& n : included) {
+        expand_includes(n);
+        children.push_back(std::move(n));
+      }
+    } else {
+      expand_includes(c);
+      children.push_back(std::move(c));
+    }
+  }
+  node["children"] = std::move(children);
+}
+
+std::string scaled_game_scene(int times) {
+  json doc = read_json(kSceneFile);
+  expand_includes(doc["root"]);
+  const json rooms = doc["root"]["children"];
+  for (int k = 1; k < times; ++k)
+    doc["root"]["children"].push_back(
+        {{"name", "copy" + std::to_string(k)}, {"active", false}, {"children", rooms}});
+  return doc.dump();
+}
+
+std::string nested_chains(int chains) {
+  std::string text = R"({"root": {"name": "C", "children": [)";
+  for (int c = 0; c < chains; ++c) {
+    if (c) text += ",";
+    for (int i = 1; i < 256; ++i) text += R"({"name": "a", "children": [)";
+    for (int i = 1; i < 256; ++i) text += "]}";
+  }
+  return text + "]}}";
 }
 
 int count_nodes(const Node& n) {
   int count = 1;
-  for (int i = 0; i < n.child_count(); ++i) count += count_nodes(*n.child(i));
+  for (const auto& c : n.children()) count += count_nodes(*c);
   return count;
 }
 
-void BM_SceneLoad(benchmark::State& state) {
-  const std::string text = scene_text(static_cast<int>(state.range(0)));
-  HeadlessPlatform platform(PlatformKind::desktop,
-                            std::filesystem::temp_directory_path() / "corvina-bench-load", 1,
-                            [](std::string_view) {});
+void load_repeatedly(benchmark::State& state, const std::string& text) {
+  const fs::path data = fs::temp_directory_path() / "corvina-scene-load-bench";
+  HeadlessPlatform platform(PlatformKind::desktop, data, 1);
   int nodes = 0;
   for (auto _ : state) {
-    std::unique_ptr<Scene> scene;
-    try {
-      scene = load_scene_text(text, default_scene_path(), platform, game_behaviours());
-    } catch (const std::exception& e) {
-      return state.SkipWithError(e.what());
-    }
+    auto scene = load_scene_text(text, kSceneFile, platform, game_behaviours());
+    benchmark::DoNotOptimize(scene.get());
     state.PauseTiming();
     nodes = count_nodes(scene->root());
     scene.reset();
     state.ResumeTiming();
   }
   state.counters["nodes"] = nodes;
-  // Shown with an SI prefix: "11u" is 11 us a node.
-  state.counters["time_per_node"] = benchmark::Counter(
+  state.counters["per_node"] = benchmark::Counter(
       nodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  fs::remove_all(data);
 }
-BENCHMARK(BM_SceneLoad)
-    ->ArgName("copies")
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->Unit(benchmark::kMillisecond);
+
+void SceneLoadGame(benchmark::State& state) {
+  load_repeatedly(state, scaled_game_scene(static_cast<int>(state.range(0))));
+}
+BENCHMARK(SceneLoadGame)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void SceneLoadDeepChains(benchmark::State& state) {
+  load_repeatedly(state, nested_chains(static_cast<int>(state.range(0))));
+}
+BENCHMARK(SceneLoadDeepChains)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvina

@@ -30,6 +30,12 @@ class Custom_Script : public Behaviour {
   NodeRef hit_eff;
   NodeRef open_eff;
   NodeRef obj_col_eff;
+  /// A tap on something locked and a drop of the wrong item answer with a sound and a wobble
+  /// (interaction/refusal_feedback.h); false keeps them silent and still.
+  bool refusal_feedback = true;
+  /// An item a puzzle uses up flies from its slot into the view (interaction/used_item_flight.h);
+  /// false lets it vanish from the bar at once.
+  bool used_item_flight = true;
   /// Two empty places the game has always kept and never used.
   std::array<NodeRef, 2> colliders{};
 

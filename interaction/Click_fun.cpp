@@ -57,6 +57,11 @@ void Click_fun::on_pointer_up() {
   Global->SaveGame();
 }
 
+void Click_fun::press_and_release() {
+  on_pointer_down();
+  on_pointer_up();
+}
+
 void Click_fun::clk_enab_fun() {
   clk_enable = 0;
 }

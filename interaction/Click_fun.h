@@ -43,6 +43,10 @@ class Click_fun : public Behaviour {
   /// Runs the button's action, then saves; input opens again 0.2 s later.
   void on_pointer_up() override;
 
+  /// A press and a release on the button in one go, for a key that stands for it (Escape for
+  /// "zoom_close"); the gates apply as they do to a tap.
+  void press_and_release();
+
   /// Frees the press gate; scheduled 0.2 s after an accepted release.
   void clk_enab_fun();
 

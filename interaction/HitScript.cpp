@@ -1,5 +1,7 @@
 #include "interaction/HitScript.h"
 
+#include "interaction/refusal_feedback.h"
+
 #include <string>
 
 #include "core/global.h"
@@ -39,6 +41,15 @@ void HitScript::reset_class_state() {
 
 void HitScript::wake() {
   Global = BehaviourRef<corvina::Global>(corvina::Global::find(node()));
+}
+
+void HitScript::on_pointer_down() {
+  if (!Global || !Global::mouse_enabled || hit_arr.empty()) return;
+  for (int k : hit_arr)
+    if (!Global::hit_arr[k]) {
+      refuse_with_wobble(*Global, node());
+      return;
+    }
 }
 
 void HitScript::start() {

@@ -50,6 +50,9 @@ class HitScript : public Behaviour {
   /// Shows the board waiting, partly filled or complete, from the flags.
   void start() override;
 
+  /// A tap on a board still waiting for its items is refused (interaction/refusal_feedback.h).
+  void on_pointer_down() override;
+
   /// Switches `hide_arr` off and `show_arr` on; then "panel" on again with Panel_Active.
   void hide_show_fun();
   /// Switches "object" on after `time_cnt` seconds.

@@ -1,5 +1,7 @@
 #include "interaction/Inventory_Script.h"
 
+#include "interaction/refusal_feedback.h"
+
 #include <string>
 
 #include "core/Custom_Script.h"
@@ -122,20 +124,25 @@ void Inventory_Script::on_pointer_up() {
   hit = false;
   hit_complete = false;
   Node* target = hit_node.get();
+  Node* dropped_on = nullptr;
   if (hitted && target) {
     board = target->ref();
     if (target->name().find("board") != std::string::npos) {
+      dropped_on = target;
       drop_on_single_board(*target);
     } else if (Node* parent = target->parent()) {
       Node* grandparent = parent->parent();
       if (grandparent && grandparent->name().find("board") != std::string::npos) {
         board = grandparent->ref();
+        dropped_on = grandparent;
         drop_on_multi_board(*target, *grandparent);
       }
     }
   }
   if (!hit) {
     node().set_local_position({0, 0, 0});
+    // Dropped on a board that does not take it: the board says no.
+    if (dropped_on && Global) refuse_with_wobble(*Global, *dropped_on);
     return;
   }
   corvina::HitScript* hs = HitScript.get();

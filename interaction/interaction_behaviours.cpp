@@ -3,6 +3,7 @@
 #include "interaction/Click_fun.h"
 #include "interaction/Door_script.h"
 #include "interaction/HitScript.h"
+#include "interaction/HotspotHighlight.h"
 #include "interaction/Inventory_Script.h"
 #include "interaction/Object_Collect.h"
 #include "interaction/Zoom_Touch.h"
@@ -21,6 +22,7 @@ void register_interaction_behaviours(BehaviourRegistry& registry) {
   registry.add<Zoom_Touch>();
   registry.add<Door_script>();
   registry.add<Click_fun>();
+  registry.add<HotspotHighlight>();
 }
 
 }  // namespace corvina

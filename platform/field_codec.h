@@ -79,11 +79,14 @@ struct FieldCodec<int> {
   }
 };
 
+/// A number as a float; fails for one beyond a float's range, which no conversion may take.
+float json_float(const nlohmann::json& j, FieldContext& cx);
+
 template <>
 struct FieldCodec<float> {
   static void read(const nlohmann::json& j, float& v, FieldContext& cx) {
     if (!j.is_number()) cx.fail("expected a number, found " + json_kind(j));
-    v = j.get<float>();
+    v = json_float(j, cx);
   }
 };
 
@@ -169,7 +172,8 @@ struct FieldCodec<CursorMode> {
     else if (j == "force_software")
       v = CursorMode::force_software;
     else
-      cx.fail("expected \"automatic\" or \"force_software\", found " + j.dump());
+      cx.fail("expected \"automatic\" or \"force_software\", found " +
+              (j.is_string() ? j.dump() : json_kind(j)));
   }
 };
 

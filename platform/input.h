@@ -8,7 +8,10 @@
 
 namespace corvina {
 
-enum class Key { back };
+/// back: Escape or a phone's back key. highlight: held to show what can be tapped (Space).
+/// confirm: Enter, the default (or focused) button of a screen that has one. up, down: the
+/// arrow keys, which move a menu's focus.
+enum class Key { back, highlight, confirm, up, down };
 
 struct PointerEvent {
   enum class Kind { press, move, release } kind;
@@ -26,6 +29,20 @@ class Input {
       if (d == k) return true;
     return false;
   }
+  /// Keys that count while held (highlight): the backend reports them going down and up.
+  void set_key_held(Key k, bool held) {
+    for (size_t i = 0; i < held_keys_.size(); ++i)
+      if (held_keys_[i] == k) {
+        if (!held) held_keys_.erase(held_keys_.begin() + static_cast<long>(i));
+        return;
+      }
+    if (held) held_keys_.push_back(k);
+  }
+  bool key_held(Key k) const {
+    for (Key h : held_keys_)
+      if (h == k) return true;
+    return false;
+  }
   Vec2 pointer_screen() const { return pointer_; }
   bool pointer_held() const { return held_; }
   /// True during the frame in which the primary button went down (a press arrived), for
@@ -38,6 +55,7 @@ class Input {
   std::vector<PointerEvent> pending_pointer_;
   std::vector<Key> pending_keys_;
   std::vector<Key> keys_this_frame_;
+  std::vector<Key> held_keys_;
   Vec2 pointer_;
   bool held_ = false;
   bool went_down_ = false;

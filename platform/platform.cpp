@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/pictures/picture_decoder.h"
+
 namespace corvina {
 
 std::string_view to_string(PlatformKind kind) {
@@ -12,6 +14,10 @@ std::string_view to_string(PlatformKind kind) {
       return "android";
   }
   return "desktop";
+}
+
+const PictureDecoder& Platform::picture_decoder() const {
+  return builtin_picture_decoder();
 }
 
 }  // namespace corvina

@@ -47,6 +47,8 @@ class HostingPage {
 
 enum class CursorMode { automatic, force_software };
 
+class PictureDecoder;
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -63,12 +65,32 @@ class Platform {
   virtual void open_url(std::string_view address) = 0;
   virtual void quit() = 0;
   virtual bool quit_requested() const = 0;
+  /// Ends this run and starts the game afresh in a new process (the title of a fresh launch).
+  /// Where a backend cannot, it quits.
+  virtual void restart() {
+    note_restart();
+    quit();
+  }
+  bool restart_requested() const { return restart_; }
+  /// The window fills the screen. A backend without a window keeps the choice and shows nothing.
+  virtual bool fullscreen() const { return fullscreen_; }
+  virtual void set_fullscreen(bool on) { fullscreen_ = on; }
   /// One plain text line of the platform log.
   virtual void log(std::string_view line) = 0;
   virtual void log_warning(std::string_view line) = 0;
   virtual void set_cursor(const Texture& image, Vec2 hot_spot, CursorMode mode) = 0;
   virtual AudioService& audio() = 0;
   virtual HostingPage& hosting_page() = 0;
+  /// Decodes picture files exactly as this platform's drawing layer will: a picture from
+  /// outside is shown only when this takes it. The default is builtin_picture_decoder().
+  virtual const PictureDecoder& picture_decoder() const;
+
+ protected:
+  void note_restart() { restart_ = true; }
+
+ private:
+  bool restart_ = false;
+  bool fullscreen_ = false;
 };
 
 }  // namespace corvina

@@ -1,8 +1,14 @@
 #include "platform/scene_loader.h"
 #include "platform/text_concat.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/scene_document.h"
 
 namespace corvina {
 
@@ -11,21 +17,46 @@ using nlohmann::json;
 
 namespace {
 
+// Nodes nest at most this many levels deep, the root being the first (docs/scene-format.md).
+constexpr int kMaxNodeLevels = 256;
+// A node level takes two JSON levels (the node and its "children"); values inside a node take
+// a few more.
+constexpr size_t kMaxJsonDepth = 2 * kMaxNodeLevels + 16;
+
+const char* const kPartKeys[] = {"sprite", "collider",  "particles",   "animation", "text",
+                                 "image",  "raw_image", "input_field", "button"};
+
+// The whole file in one read; nothing when it cannot be opened.
+std::optional<std::string> read_whole_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  std::string text(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return text;
+}
+
 // Where the loader is, for messages: file, node path, behaviour and field.
 class Loader : public FieldContext {
  public:
-  Loader(fs::path file, Scene& scene, const BehaviourRegistry& registry)
-      : file_(std::move(file)),
-        folder_(fs::weakly_canonical(fs::absolute(file_).parent_path())),
-        scene_(scene),
-        registry_(registry) {}
+  Loader(const fs::path& file, Scene& scene, const BehaviourRegistry& registry)
+      : file_(file.string()), scene_(scene), registry_(registry) {
+    std::error_code error;
+    const fs::path full = fs::weakly_canonical(fs::absolute(file, error), error);
+    if (error) fail(concat("the scene file's path cannot be resolved: ", error.message()));
+    folder_ = full.parent_path();
+    files_.push_back(file_);
+    include_chain_.push_back({file.filename().string(), full.string()});
+  }
 
   [[noreturn]] void fail(const std::string& message) override {
-    std::string where = file_.string();
-    if (!node_.empty()) where += ": node '" + node_ + "'";
-    if (!behaviour_.empty()) where += ", behaviour '" + behaviour_ + "'";
-    if (!field_.empty()) where += ", field '" + field_ + place() + "'";
-    throw LoadError(where + ": " + message);
+    std::string where = file_;
+    const std::string node = node_path();
+    if (!node.empty()) where += concat(": node '", node, "'");
+    if (!behaviour_.empty()) where += concat(", behaviour '", behaviour_, "'");
+    if (!field_.empty()) where += concat(", field '", field_, place(), "'");
+    throw LoadError(concat(where, ": ", message));
   }
 
   Node& node_at(const std::string& path) override {
@@ -34,50 +65,219 @@ class Loader : public FieldContext {
     return *n;
   }
 
+  // Each distinct path is resolved once: a scene names the same pictures and sounds many
+  // times, and resolving walks the file system.
   void resolve_asset(const std::string& path, Asset& asset) override {
     if (path.empty()) {
       asset = Asset();
       return;
     }
-    const fs::path candidate = fs::weakly_canonical(folder_ / path);
-    const auto [f, c] =
-        std::mismatch(folder_.begin(), folder_.end(), candidate.begin(), candidate.end());
-    if (fs::path(path).is_absolute() || f != folder_.end())
+    auto found = resolved_.find(path);
+    if (found == resolved_.end()) found = resolved_.emplace(path, resolve(path)).first;
+    const Resolved& r = found->second;
+    if (r.outcome == Resolved::outside)
       fail("asset path '" + path + "' lies outside the scene's folder");
-    if (!fs::is_regular_file(candidate)) fail("asset file '" + path + "' does not exist");
+    if (r.outcome == Resolved::missing) fail("asset file '" + path + "' does not exist");
+    if (r.outcome == Resolved::unreadable)
+      fail(concat("asset path '", path, "' cannot be resolved: ", r.full_path));
     asset.path = path;
-    asset.full_path = candidate.string();
+    asset.full_path = r.full_path;
   }
 
-  void load(const json& doc) {
-    if (!doc.is_object() || !doc.contains("root")) fail("expected an object with a \"root\" node");
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-      if (it.key() != "root" && it.key() != "format") fail("unknown key \"" + it.key() + "\"");
-    build_node(doc["root"], nullptr, "");
-    // Behaviours are made once every node exists, and their fields are read once every
-    // behaviour exists, so references may point anywhere in the tree.
-    for (auto& p : pending_) create_behaviours(p);
-    for (auto& p : pending_) read_fields(p);
-    for (auto& p : pending_) bind_button(p);
+  /// Reads the main file's text; the text may go once this returns.
+  void parse_main(std::string_view text) {
+    guarded([&] { main_ = std::make_unique<json>(parse(text, nullptr, 0)); });
+  }
+
+  /// Builds the scene from the parsed text, then lets go of everything only loading needed.
+  void build() {
+    guarded([&] {
+      const json& doc = *main_;
+      if (!doc.is_object() || !doc.contains("root"))
+        fail("expected an object with a \"root\" node");
+      for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "root" && it.key() != "format") fail("unknown key \"" + it.key() + "\"");
+      build_node(doc["root"], nullptr, 1);
+      // Behaviours are made once every node exists, and their fields are read once every
+      // behaviour exists, so references may point anywhere in the tree.
+      for (auto& p : pending_) create_behaviours(p);
+      for (auto& p : pending_) read_fields(p);
+      for (auto& p : pending_) bind_button(p);
+    });
+    std::vector<PendingNode>().swap(pending_);
+    includes_.clear();
+    resolved_.clear();
+    folders_.clear();
+    main_.reset();
   }
 
  private:
+  // Whatever else goes wrong while loading (the file system, memory, a behaviour) is still one
+  // refusal naming the place.
+  template <class Step>
+  void guarded(const Step& step) {
+    try {
+      step();
+    } catch (const LoadError&) {
+      throw;
+    } catch (const std::exception& e) {
+      fail(e.what());
+    }
+  }
+
   struct PendingNode {
     Node* node;
     const json* desc;
     std::vector<Behaviour*> behaviours;
-    fs::path file;  // the file the node was written in
+    size_t file;  // index in files_ of the file the node was written in
+  };
+  struct Resolved {
+    enum Outcome { found, outside, missing, unreadable } outcome;
+    std::string full_path;  // the reason, when unreadable
+  };
+  struct OpenFile {
+    std::string name;  // as the scene names it
+    std::string full_path;
   };
 
+  // A path without ".." steps is resolved by its folder, once per folder, and one look at the
+  // file itself: only a link there needs the whole walk again. (Where ".." follows a link, its
+  // meaning depends on the link, so such a path always takes the whole walk.)
+  Resolved resolve(const std::string& path) {
+    const fs::path relative(path);
+    if (relative.is_absolute()) return {Resolved::outside, {}};
+    bool plain = true;
+    for (const fs::path& step : relative) plain = plain && step != "..";
+    std::error_code error;
+    fs::path candidate;
+    if (plain) {
+      auto folder = folders_.find(relative.parent_path().string());
+      if (folder == folders_.end()) {
+        const fs::path resolved = fs::weakly_canonical(folder_ / relative.parent_path(), error);
+        if (error) return {Resolved::unreadable, error.message()};
+        folder = folders_.emplace(relative.parent_path().string(), resolved).first;
+      }
+      candidate = folder->second / relative.filename();
+      const fs::file_status status = fs::symlink_status(candidate, error);
+      if (error && error != std::errc::no_such_file_or_directory &&
+          error != std::errc::not_a_directory)
+        return {Resolved::unreadable, error.message()};
+      if (fs::is_symlink(status))
+        plain = false;
+      else if (!inside_folder(candidate))
+        return {Resolved::outside, {}};
+      else if (!fs::is_regular_file(status))
+        return {Resolved::missing, {}};
+    }
+    if (!plain) {
+      candidate = fs::weakly_canonical(folder_ / relative, error);
+      if (error) return {Resolved::unreadable, error.message()};
+      if (!inside_folder(candidate)) return {Resolved::outside, {}};
+      if (!fs::is_regular_file(candidate, error)) return {Resolved::missing, {}};
+    }
+    return {Resolved::found, candidate.string()};
+  }
+
+  bool inside_folder(const fs::path& candidate) const {
+    const auto [f, c] =
+        std::mismatch(folder_.begin(), folder_.end(), candidate.begin(), candidate.end());
+    return f == folder_.end();
+  }
+
+  std::string node_path() const { return node_ ? concat(node_->path(), node_tail_) : node_tail_; }
+
   void at_pending(const PendingNode& p) {
-    file_ = p.file;
+    file_ = files_[p.file];
     at_node(*p.node);
   }
 
   void at_node(const Node& n) {
-    node_ = n.path();
+    node_ = &n;
+    node_tail_.clear();
     behaviour_.clear();
     field_.clear();
+  }
+
+  // Parses one file's text; a fault is refused naming the node and field it lies in. Nodes of
+  // an included file hang below `parent` at `parent_level`.
+  json parse(std::string_view text, const Node* parent, int parent_level) {
+    ParsedDocument doc = parse_document(text, kMaxJsonDepth);
+    if (doc.fault) fail_at(*doc.fault, parent, parent_level);
+    return std::move(doc.value);
+  }
+
+  // Names the node, behaviour and field that the steps of a document fault lead into.
+  [[noreturn]] void fail_at(const DocumentFault& fault, const Node* parent, int parent_level) {
+    enum class In { document, node_list, node, behaviours, behaviour, fields, part, value };
+    node_ = parent;
+    node_tail_.clear();
+    behaviour_.clear();
+    field_.clear();
+    int level = parent_level;
+    std::string unnamed;  // what a node is called whose name has not been read
+    In in = parent ? In::node_list : In::document;
+    for (size_t i = 0; i < fault.steps.size(); ++i) {
+      const JsonStep& s = fault.steps[i];
+      const json& c = *s.container;
+      if (i == 0 && parent && c.is_object()) in = In::node;
+      if (in == In::node) {
+        add_node_name(c, unnamed);
+        if (++level > kMaxNodeLevels) fail(too_deep());
+      }
+      switch (in) {
+        case In::document:
+          in = s.key == "root" ? In::node : In::value;
+          unnamed = "(root)";
+          break;
+        case In::node_list:
+          in = In::node;
+          unnamed = concat("(child ", std::to_string(s.index), ")");
+          break;
+        case In::node:
+          if (s.key == "children")
+            in = In::node_list;
+          else if (s.key == "behaviours")
+            in = In::behaviours;
+          else if (std::find(std::begin(kPartKeys), std::end(kPartKeys), s.key) !=
+                   std::end(kPartKeys))
+            in = In::part;
+          else
+            field_ = s.key, in = In::value;
+          break;
+        case In::behaviours:
+          in = In::behaviour;
+          break;
+        case In::behaviour:
+          if (c.contains("type") && c["type"].is_string())
+            behaviour_ = c["type"].get<std::string>();
+          in = s.key == "fields" ? In::fields : In::value;
+          break;
+        case In::fields:
+        case In::part:
+          field_ = s.key;
+          in = In::value;
+          break;
+        case In::value:
+          push(c.is_array() ? concat("[", std::to_string(s.index), "]") : concat(".", s.key));
+          break;
+      }
+    }
+    // The fault is at the start of a node not yet read.
+    if (in == In::node && level + 1 > kMaxNodeLevels) {
+      node_tail_ += concat("/", unnamed);
+      fail(too_deep());
+    }
+    fail(fault.message);
+  }
+
+  void add_node_name(const json& node, const std::string& unnamed) {
+    const bool named = node.contains("name") && node["name"].is_string();
+    const std::string name = named ? node["name"].get<std::string>() : unnamed;
+    node_tail_ += node_ || !node_tail_.empty() ? concat("/", name) : name;
+  }
+
+  static std::string too_deep() {
+    return concat("nodes nest deeper than ", std::to_string(kMaxNodeLevels), " levels");
   }
 
   template <class T>
@@ -98,14 +298,19 @@ class Loader : public FieldContext {
     }
   }
 
-  void build_node(const json& j, Node* parent, const std::string& parent_path) {
+  void build_node(const json& j, Node* parent, int level) {
     if (!j.is_object()) {
-      node_ = parent_path;
+      at_parent(parent);
       fail("expected a node object, found " + json_kind(j));
     }
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
-      node_ = parent_path;
+      at_parent(parent);
       fail("a child node has no \"name\" text");
+    }
+    if (level > kMaxNodeLevels) {
+      at_parent(parent);
+      node_tail_ = concat("/", j["name"].get<std::string>());
+      fail(too_deep());
     }
     Node& n = scene_.create_node(j["name"].get<std::string>(), parent);
     at_node(n);
@@ -130,58 +335,92 @@ class Loader : public FieldContext {
     read(j, "rotation", v);
     n.set_local_rotation(v);
     read_parts(j, n);
-    pending_.push_back({&n, &j, {}, file_});
+    pending_.push_back({&n, &j, {}, file_index_});
     if (j.contains("children")) {
       if (!j["children"].is_array()) fail("\"children\" must be an array");
-      const std::string here = n.path();
       for (const json& c : j["children"]) {
         if (c.is_object() && c.contains("include"))
-          build_included(c, &n, here);
+          build_included(c, n, level);
         else
-          build_node(c, &n, here);
+          build_node(c, &n, level + 1);
       }
     }
   }
 
+  void at_parent(const Node* parent) {
+    node_ = parent;
+    node_tail_.clear();
+    behaviour_.clear();
+    field_.clear();
+  }
+
   // {"include": "rooms/bg1.json"} in a children list stands for the node, or the array of
-  // nodes, in that file. Paths are relative to the main scene file's folder.
-  void build_included(const json& c, Node* parent, const std::string& parent_path) {
-    node_ = parent_path;
+  // nodes, in that file. Paths are relative to the main scene file's folder. A file included
+  // twice is read once; a file that includes itself, directly or through others, is refused.
+  void build_included(const json& c, Node& parent, int parent_level) {
+    at_parent(&parent);
     if (c.size() != 1 || !c["include"].is_string()) fail("an include is {\"include\": \"file\"}");
     Asset file;
     field_ = "include";
     resolve_asset(c["include"].get<std::string>(), file);
+    for (size_t i = 0; i < include_chain_.size(); ++i) {
+      if (include_chain_[i].full_path != file.full_path) continue;
+      std::string cycle = "include cycle: ";
+      for (size_t k = i; k < include_chain_.size(); ++k)
+        cycle += concat(include_chain_[k].name, " -> ");
+      fail(concat(cycle, file.path));
+    }
     field_.clear();
-    std::ifstream in(file.full_path, std::ios::binary);
-    json doc;
-    try {
-      doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-      fail("included file '" + file.path + "' is not valid JSON: " + e.what());
+    const std::string outer = file_;
+    const size_t outer_index = file_index_;
+    auto found = includes_.find(file.full_path);
+    if (found == includes_.end()) {
+      const std::optional<std::string> text = read_whole_file(file.full_path);
+      if (!text) fail(concat("cannot open the included file '", file.path, "'"));
+      file_ = file.full_path;
+      auto doc = std::make_unique<json>(parse(*text, &parent, parent_level));
+      found = includes_.emplace(file.full_path, std::move(doc)).first;
     }
-    included_.push_back(std::make_unique<json>(std::move(doc)));
-    const json& nodes = *included_.back();
-    const fs::path outer = file_;
+    files_.push_back(file.full_path);
     file_ = file.full_path;
+    file_index_ = files_.size() - 1;
+    include_chain_.push_back({file.path, file.full_path});
+    const json& nodes = *found->second;
     if (nodes.is_array()) {
-      for (const json& n : nodes) build_node(n, parent, parent_path);
+      for (const json& n : nodes) build_node(n, &parent, parent_level + 1);
     } else {
-      build_node(nodes, parent, parent_path);
+      build_node(nodes, &parent, parent_level + 1);
     }
+    include_chain_.pop_back();
     file_ = outer;
+    file_index_ = outer_index;
   }
 
+  // Messages name a material's values inside the sprite's "material" field.
   void read_material(const json& j, Material& m) {
+    field_ = "material";
     only_keys(j, {"name", "floats", "color"}, "a material");
-    read(j, "name", m.name);
-    read(j, "color", m.color);
+    auto sub = [&](const char* key, auto& out) {
+      if (!j.contains(key)) return;
+      push(concat(".", key));
+      FieldCodec<std::decay_t<decltype(out)>>::read(j[key], out, *this);
+      pop();
+    };
+    sub("name", m.name);
+    sub("color", m.color);
     if (j.contains("floats")) {
+      push(".floats");
       if (!j["floats"].is_object()) fail("material \"floats\" must be an object of numbers");
       for (auto it = j["floats"].begin(); it != j["floats"].end(); ++it) {
-        if (!it.value().is_number()) fail("material float \"" + it.key() + "\" is not a number");
-        m.set_float(it.key(), it.value().get<float>());
+        push(concat(".", it.key()));
+        float value = 0;
+        FieldCodec<float>::read(it.value(), value, *this);
+        m.set_float(it.key(), value);
+        pop();
       }
+      pop();
     }
+    field_.clear();
   }
 
   void read_parts(const json& j, Node& n) {
@@ -235,6 +474,7 @@ class Loader : public FieldContext {
       read(s, "sorting_order", p.sorting_order);
       std::string align = "center";
       read(s, "align", align);
+      field_ = "align";
       if (align == "left")
         p.align = TextAlign::left;
       else if (align == "right")
@@ -243,6 +483,7 @@ class Loader : public FieldContext {
         p.align = TextAlign::center;
       else
         fail("text \"align\" must be \"left\", \"center\" or \"right\"");
+      field_.clear();
     }
     auto read_picture = [&](const char* key, auto& p) {
       const json& s = j[key];
@@ -347,37 +588,47 @@ class Loader : public FieldContext {
     out = l[key].get<std::string>();
   }
 
-  fs::path file_;
+  std::string file_;  // the file being read, as messages name it
   fs::path folder_;
   Scene& scene_;
   const BehaviourRegistry& registry_;
+  std::unique_ptr<json> main_;
   std::vector<PendingNode> pending_;
-  std::vector<std::unique_ptr<json>> included_;  // kept alive: pending nodes point into them
-  std::string node_, behaviour_, field_;
+  std::vector<std::string> files_;  // every file that nodes were read from
+  size_t file_index_ = 0;
+  std::vector<OpenFile> include_chain_;  // the main file and the includes being read
+  // Included documents by full path, kept while loading: pending nodes point into them.
+  std::map<std::string, std::unique_ptr<json>> includes_;
+  std::unordered_map<std::string, Resolved> resolved_;
+  std::unordered_map<std::string, fs::path> folders_;  // resolved folders of asset paths
+  const Node* node_ = nullptr;  // the node being read, or the parent of one not yet made
+  std::string node_tail_;       // the path below node_ of a node not yet made
+  std::string behaviour_, field_;
 };
 
 }  // namespace
 
 std::unique_ptr<Scene> load_scene_text(const std::string& text, const fs::path& file,
                                        Platform& platform, const BehaviourRegistry& registry) {
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw LoadError(file.string() + ": not valid JSON: " + e.what());
-  }
   auto scene = std::make_unique<Scene>(platform);
-  Loader(file, *scene, registry).load(doc);
+  Loader loader(file, *scene, registry);
+  loader.parse_main(text);
+  loader.build();
   return scene;
 }
 
 std::unique_ptr<Scene> load_scene(const fs::path& file, Platform& platform,
                                   const BehaviourRegistry& registry) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LoadError(file.string() + ": cannot open the scene file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return load_scene_text(text.str(), file, platform, registry);
+  auto scene = std::make_unique<Scene>(platform);
+  Loader loader(file, *scene, registry);
+  {
+    // The text is not needed once it is parsed.
+    const std::optional<std::string> text = read_whole_file(file);
+    if (!text) throw LoadError(file.string() + ": cannot open the scene file");
+    loader.parse_main(*text);
+  }
+  loader.build();
+  return scene;
 }
 
 }  // namespace corvina

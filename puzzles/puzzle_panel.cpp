@@ -7,6 +7,7 @@
 #include "core/global.h"
 #include "interaction/Zoom_Touch.h"
 #include "interaction/scene_lookup.h"
+#include "interaction/used_item_flight.h"
 #include "platform/node.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -150,7 +151,11 @@ SolvedView store_solution(Behaviour& puzzle, Global& global, SolveRewards reward
   // would lose the clue for good, and with it the puzzle that needs it.
   if (rewards.saw_another_hint != 0) Global::seen_arr.set(rewards.saw_another_hint);
   global.SaveGame();
-  if (rewards.iobj_remove != 0) global.iobj_remove_fun(rewards.iobj_remove);
+  if (rewards.iobj_remove != 0) {
+    // Seen going into the puzzle, as a dropped item is seen going onto its board.
+    fly_used_item(global, rewards.iobj_remove, puzzle.node().world_position());
+    global.iobj_remove_fun(rewards.iobj_remove);
+  }
   // The solved moment shows until the view closes; the view never opens again in this game.
   switch_panel_child(puzzle, global, kClueMissing, false);
   switch_panel_child(puzzle, global, kSolvedMark, true);

@@ -12,6 +12,7 @@
 #include "platform/http/url.h"
 #include "platform/log_text.h"
 #include "platform/node.h"
+#include "platform/pictures/picture_decoder.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "screens/ButtonExtension.h"
@@ -93,7 +94,15 @@ void GameComplete::start() {
   else
     platform.log("GameComplete on '" + node().path() + "': no text element 'Score' to show it");
   Global->ResetData();
+  // A desktop player sees the row of other games only once one of them has its picture;
+  // until then (and without a network, for good) three empty boxes would look broken.
+  if (platform.kind() == PlatformKind::desktop) show_row(false);
   GetGames();
+}
+
+void GameComplete::show_row(bool shown) {
+  if (Node* label = node().find_child("more_label")) label->set_active(shown);
+  for (size_t i = 0; slot(i); ++i) slot(i)->set_active(shown && live_.count(i) != 0);
 }
 
 void GameComplete::GetGames() {
@@ -175,7 +184,15 @@ void GameComplete::show_picture(size_t index, const HttpReply& reply) {
     platform.log(where + (problem.empty() ? "is refused: " : "") + *refused);
     return;
   }
+  // Only what the drawing layer can decode is shown; decoding also bounds what the header
+  // could not (the images inside a GIF, a stream that unpacks beyond its picture).
+  const auto decoded = platform.picture_decoder().decode(reply.body, kMaxPictureSide);
+  if (const auto* refused = std::get_if<std::string>(&decoded)) {
+    platform.log(where + "is refused: " + *refused);
+    return;
+  }
   const auto& picture = std::get<PictureHeader>(header);
+  const DecodedPicture& pixels = std::get<DecodedPicture>(decoded);
   Node* target = slot(index);
   const std::filesystem::path file =
       target ? store_picture(platform, index, picture, reply.body, problem) : "";
@@ -186,7 +203,8 @@ void GameComplete::show_picture(size_t index, const HttpReply& reply) {
   Sprite& icon = allGames[index].Icon;
   icon.texture.path = std::string(kPictureFolder) + "/" + file.filename().string();
   icon.texture.full_path = file.string();
-  icon.size = {picture.width / kPicturePixelsPerUnit, picture.height / kPicturePixelsPerUnit};
+  icon.size = {static_cast<float>(pixels.width) / kPicturePixelsPerUnit,
+               static_cast<float>(pixels.height) / kPicturePixelsPerUnit};
   icon.pivot = {0, 0};
   // The slot's picture element takes the icon untinted; a raw image is preferred.
   if (RawImage* raw = target->raw_image()) {
@@ -198,6 +216,8 @@ void GameComplete::show_picture(size_t index, const HttpReply& reply) {
   } else {
     platform.log("more games: " + slot_name(index) + " has no image element for its picture");
   }
+  live_.insert(index);
+  if (platform.kind() == PlatformKind::desktop) show_row(true);
   if (Button* button = target->button()) {
     BehaviourRef<GameComplete> self(this);
     ButtonExtension::AddEventListener<int>(*button, static_cast<int>(index), [self](int i) {
@@ -210,13 +230,17 @@ void GameComplete::show_picture(size_t index, const HttpReply& reply) {
 
 void GameComplete::open_in_new_tab(const std::string& address, const std::string& what) {
   Platform& platform = scene().platform();
-  if (platform.kind() != PlatformKind::web) return;
+  // A phone asks for its own dialogs instead; the web page and the desktop open the address.
+  if (platform.kind() == PlatformKind::android) return;
   if (!is_web_address(address)) {
     platform.log("GameComplete: " + what + " '" + loggable(address) +
                  "' is not an http or https address; not opened");
     return;
   }
-  web_page::open_new_tab(platform, address);
+  if (platform.kind() == PlatformKind::web)
+    web_page::open_new_tab(platform, address);
+  else
+    platform.open_url(address);
 }
 
 void GameComplete::ItemClicked(int itemIndex) {

@@ -8,6 +8,7 @@
 // Everything from the server is untrusted: an answer that cannot be used logs one line and
 // leaves the slots as the scene made them; the score and the two fixed buttons always work.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,10 @@ class GameComplete : public Behaviour {
   GameComplete();
   void start() override;
 
-  /// Opens the game of entry `itemIndex` in a new browser tab; only in a web page.
+  /// Opens the game of entry `itemIndex`: in a new tab in a web page, in the system's browser
+  /// on the desktop, not on a phone; only an http or https address.
   void ItemClicked(int itemIndex);
-  /// Open the maker's web site and social page in a new browser tab; only in a web page.
+  /// Open the maker's web site and social page, as ItemClicked opens a game.
   void more_game();
   void fb_fun();
 
@@ -80,8 +82,12 @@ class GameComplete : public Behaviour {
   void show_picture(size_t index, const HttpReply& reply);
   Node* slot(size_t index) const;
   void open_in_new_tab(const std::string& address, const std::string& what);
+  /// The desktop's row of other games: "more_label" and the live slots, or none of them.
+  void show_row(bool shown);
 
   std::vector<Game> allGames;
+  /// Slots that have their picture and open their game.
+  std::set<size_t> live_;
   static inline BehaviourRef<corvina::Global> Global;
 };
 

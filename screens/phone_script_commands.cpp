@@ -1,12 +1,12 @@
 #include "screens/phone_script_commands.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/global.h"
 #include "platform/ads_toolkit/simulated_ads_toolkit.h"
+#include "platform/decimal_text.h"
 #include "platform/headless/script_runner.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -21,11 +21,9 @@ using Args = const std::vector<std::string>&;
 using Context = ScriptRunner::Context;
 
 float decimal(const std::string& text) {
-  float v = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size())
-    throw ScriptFailure("expected a decimal number, found '" + text + "'");
-  return v;
+  const std::optional<float> v = parse_float(text);
+  if (!v) throw ScriptFailure("expected a decimal number, found '" + text + "'");
+  return *v;
 }
 
 void expect_count(const char* what, int found, const std::string& expected) {

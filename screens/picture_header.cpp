@@ -32,13 +32,10 @@ Result sized(std::string format, uint32_t width, uint32_t height) {
 }
 
 Result read_png(std::string_view b) {
-  // Signature, then the IHDR chunk: length 13, "IHDR", width, height, ...; the file ends with
-  // an empty IEND chunk.
-  static constexpr std::string_view kEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
-  if (b.size() < 8 + 25 + kEnd.size()) return std::string("truncated PNG");
+  // Signature, then the IHDR chunk: length 13, "IHDR", width, height, ...
+  if (b.size() < 8 + 25) return std::string("truncated PNG");
   if (big_endian_32(b, 8) != 13 || b.substr(12, 4) != "IHDR")
     return std::string("PNG without its header chunk");
-  if (b.substr(b.size() - kEnd.size()) != kEnd) return std::string("truncated PNG");
   return sized("png", big_endian_32(b, 16), big_endian_32(b, 20));
 }
 
@@ -48,7 +45,7 @@ bool is_jpeg_frame_marker(uint32_t m) {
 }
 
 Result read_jpeg(std::string_view b) {
-  if (b.size() < 4 || b.substr(b.size() - 2) != "\xFF\xD9") return std::string("truncated JPEG");
+  if (b.size() < 4) return std::string("truncated JPEG");
   size_t i = 2;
   while (i + 4 <= b.size()) {
     if (byte_at(b, i) != 0xFF) return std::string("JPEG with a broken segment");
@@ -74,7 +71,9 @@ Result read_jpeg(std::string_view b) {
 }
 
 Result read_gif(std::string_view b) {
-  if (b.size() < 14 || b.back() != '\x3B') return std::string("truncated GIF");
+  // Signature and the logical screen descriptor. The decoder refuses an image that reaches
+  // outside the screen, so the screen bounds what it makes.
+  if (b.size() < 13) return std::string("truncated GIF");
   return sized("gif", little_endian_16(b, 6), little_endian_16(b, 8));
 }
 

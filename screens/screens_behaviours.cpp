@@ -3,7 +3,9 @@
 #include "platform/behaviour_registry.h"
 #include "screens/AndroidComplete.h"
 #include "screens/GameComplete.h"
+#include "screens/HintTable.h"
 #include "screens/MyScreenShot.h"
+#include "screens/PauseMenu.h"
 #include "screens/ScreenshotManager.h"
 #include "screens/Title.h"
 
@@ -15,6 +17,8 @@ void register_screens_behaviours(BehaviourRegistry& registry) {
   registry.add<AndroidComplete>();
   registry.add<ScreenshotManager>();
   registry.add<MyScreenShot>();
+  registry.add<PauseMenu>();
+  registry.add<HintTable>();
 }
 
 }  // namespace corvina

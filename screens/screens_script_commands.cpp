@@ -60,7 +60,10 @@ void add_http_commands(ScriptRunner& runner) {
     if (w < 1 || h < 1 || w > 128 || h > 128)
       throw ScriptFailure("a picture's sides go from 1 to 128 pixels");
     // A colour of its own for each address, so that the slots can be told apart on screen.
-    const size_t hash = std::hash<std::string>{}(a[0]);
+    // FNV-1a rather than std::hash, whose values differ between standard libraries: the same
+    // script must leave the same bytes natively and in the web build.
+    uint32_t hash = 2166136261u;
+    for (const char c : a[0]) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
     script_transport().answer(
         a[0], 200,
         solid_png(w, h, static_cast<uint8_t>(hash), static_cast<uint8_t>(hash >> 8),

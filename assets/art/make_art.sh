@@ -586,3 +586,8 @@ save cursor_busy.png -size 32x32 xc:none \
   -fill "$gold" -stroke "$outline" -strokewidth 1.5 \
   -draw 'polygon 18,14 30,14 24,22' -draw 'polygon 24,22 30,30 18,30' \
   -stroke "$outline" -strokewidth 2 -draw 'line 17,14 31,14' -draw 'line 17,30 31,30'
+
+# --- Pause menu and highlight -----------------------------------------------------------------
+# shellcheck source=make_menu_art.sh
+source "$here/make_menu_art.sh"
+# --- End of pause menu and highlight ----------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "core/Sound/AudioManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/scene.h"
@@ -16,10 +17,22 @@ void AudioManager::wake() {
   for (Sound& s : sounds) {
     s.source = audio.create_player();
     audio.set_clip(s.source, s.clip);
-    audio.set_volume(s.source, s.volume);
+    apply_level(s);
     audio.set_pitch(s.source, s.pitch);
     audio.set_loop(s.source, s.loop);
   }
+}
+
+void AudioManager::apply_level(const Sound& s) {
+  if (s.source < 0) return;
+  scene().platform().audio().set_volume(s.source,
+                                        s.volume * (s.loop ? music_level_ : effects_level_));
+}
+
+void AudioManager::set_levels(float music, float effects) {
+  music_level_ = std::clamp(music, 0.0f, 1.0f);
+  effects_level_ = std::clamp(effects, 0.0f, 1.0f);
+  for (const Sound& s : sounds) apply_level(s);
 }
 
 const Sound* AudioManager::find_sound(std::string_view name) const {

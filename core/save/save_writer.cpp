@@ -138,19 +138,23 @@ void SaveWriter::count(SaveOutcome outcome) {
   }
 }
 
+void SaveWriter::run_front(std::unique_lock<std::mutex>& lock) {
+  Job job = std::move(queue_.front());
+  queue_.pop_front();
+  running_ = true;
+  lock.unlock();
+  const SaveOutcome outcome = run(job);
+  lock.lock();
+  running_ = false;
+  count(outcome);
+  idle_.notify_all();
+}
+
 void SaveWriter::drain(std::unique_lock<std::mutex>& lock) {
   for (;;) {
     idle_.wait(lock, [this] { return !running_; });
     if (queue_.empty()) return;
-    Job job = std::move(queue_.front());
-    queue_.pop_front();
-    running_ = true;
-    lock.unlock();
-    const SaveOutcome outcome = run(job);
-    lock.lock();
-    running_ = false;
-    count(outcome);
-    idle_.notify_all();
+    run_front(lock);
     work_.notify_one();
   }
 }
@@ -160,16 +164,8 @@ void SaveWriter::thread_main() {
   for (;;) {
     work_.wait(lock, [this] { return stopping_ || (!held_ && !running_ && !queue_.empty()); });
     if (stopping_) return;
-    Job job = std::move(queue_.front());
-    queue_.pop_front();
-    running_ = true;
-    lock.unlock();
-    const SaveOutcome outcome = run(job);
-    lock.lock();
-    running_ = false;
-    count(outcome);
-    idle_.notify_all();
     // A finish() that drained the queue meanwhile has left nothing; the wait sees to that.
+    run_front(lock);
   }
 }
 

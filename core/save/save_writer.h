@@ -103,6 +103,8 @@ class SaveWriter {
   void count(SaveOutcome outcome);
   void thread_main();
   // Runs the queued saves on this thread until none is queued or running. Holds `lock`.
+  /// Runs the job at the front of the queue, the lock let go meanwhile and held again after.
+  void run_front(std::unique_lock<std::mutex>& lock);
   void drain(std::unique_lock<std::mutex>& lock);
 
   mutable std::mutex mutex_;

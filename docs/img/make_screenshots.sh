@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the built game, off screen, with a fresh save:
-# docs/img/title.png, room.png, closeup.png, study.png, puzzle.png, workshop.png, tower.png and
-# tokens.png.
+# docs/img/title.png, room.png, closeup.png, study.png, puzzle.png, workshop.png, tower.png,
+# tokens.png, pause.png and highlight.png.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)

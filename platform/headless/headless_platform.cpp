@@ -48,6 +48,11 @@ void HeadlessPlatform::open_url(std::string_view address) {
   log("open url: " + loggable(address, kLoggedAddressLength));
 }
 
+void HeadlessPlatform::restart() {
+  note_restart();
+  log("restart requested");
+}
+
 void HeadlessPlatform::log(std::string_view line) {
   log_lines_.emplace_back(line);
   if (sink_) sink_(line);

@@ -78,6 +78,9 @@ class HeadlessPlatform : public Platform {
   void vibrate() override { ++vibrations_; }
   void open_url(std::string_view address) override;
   void quit() override { quit_ = true; }
+  /// Recorded and logged ("restart requested"); the run goes on, so a script can look at what
+  /// led to it. A headless run has no process of its own to start again.
+  void restart() override;
   bool quit_requested() const override { return quit_; }
   void log(std::string_view line) override;
   void log_warning(std::string_view line) override;

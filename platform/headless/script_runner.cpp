@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
+#include "platform/decimal_text.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -20,12 +22,29 @@ std::vector<std::string> split_words(const std::string& line) {
   return words;
 }
 
+// A count or a length of time: finite, not negative. Anything else (nan, inf, -1) is refused.
 double parse_number(const std::string& text, const char* what) {
-  double v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || v < 0)
+  const std::optional<double> v = parse_double(text);
+  if (!v || !std::isfinite(*v) || *v < 0)
     throw ScriptFailure(std::string("expected ") + what + ", found '" + text + "'");
-  return v;
+  return *v;
+}
+
+// Frames are counted in an int; a count beyond it would run nothing or forever, so it is
+// refused rather than converted.
+int frame_count(double frames, const std::string& text) {
+  if (!(frames <= static_cast<double>(std::numeric_limits<int>::max())))
+    throw ScriptFailure("'" + text + "' is more frames than a script can run (at most " +
+                        std::to_string(std::numeric_limits<int>::max()) + ")");
+  return static_cast<int>(frames);
+}
+
+int frames_of(const std::string& text) {
+  return frame_count(parse_number(text, "a frame count"), text);
+}
+
+int frames_of_seconds(const std::string& text) {
+  return frame_count(std::round(parse_number(text, "seconds") / ScriptRunner::kFrameSeconds), text);
 }
 
 // The most memory this process has held resident since it started running this program.
@@ -64,7 +83,11 @@ ScriptRunner::ScriptRunner(Scene& scene, HeadlessPlatform& platform)
 
 void ScriptRunner::add_command(const std::string& name, int min_args, int max_args, Handler handler,
                                bool rest_of_line) {
-  commands_[name] = Command{min_args, max_args, rest_of_line, std::move(handler)};
+  commands_[name] = Command{min_args, max_args, rest_of_line, std::move(handler), {}};
+}
+
+void ScriptRunner::check_arguments(const std::string& name, ArgumentCheck check) {
+  commands_.at(name).check = std::move(check);
 }
 
 void ScriptRunner::step_frames(int count) {
@@ -94,12 +117,10 @@ void ScriptRunner::add_engine_commands() {
     scene_.input().push_pointer({kind, at});
   };
 
-  add_command("wait", 1, 1, [](Context& cx, Args a) {
-    cx.frames(static_cast<int>(std::lround(parse_number(a[0], "seconds") / kFrameSeconds)));
-  });
-  add_command("frames", 1, 1, [](Context& cx, Args a) {
-    cx.frames(static_cast<int>(parse_number(a[0], "a frame count")));
-  });
+  add_command("wait", 1, 1, [](Context& cx, Args a) { cx.frames(frames_of_seconds(a[0])); });
+  check_arguments("wait", [](Args a) { frames_of_seconds(a[0]); });
+  add_command("frames", 1, 1, [](Context& cx, Args a) { cx.frames(frames_of(a[0])); });
+  check_arguments("frames", [](Args a) { frames_of(a[0]); });
   add_command("tap", 1, 1, [this, pointer](Context& cx, Args a) {
     const Vec2 at = aim_at(cx.node(a[0]));
     pointer(PointerEvent::Kind::press, at);
@@ -212,6 +233,14 @@ bool ScriptRunner::parse(std::istream& script, std::vector<Line>& lines, std::st
                                                       : "") +
               " argument(s), found " + std::to_string(n);
       return false;
+    }
+    if (command->check) {
+      try {
+        command->check(args);
+      } catch (const ScriptFailure& f) {
+        error = std::to_string(number) + ": " + f.what();
+        return false;
+      }
     }
     lines.push_back(Line{number, command, std::move(args)});
   }

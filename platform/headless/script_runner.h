@@ -42,6 +42,8 @@ class ScriptRunner {
     void frames(int count) const;
   };
   using Handler = std::function<void(Context&, const std::vector<std::string>& args)>;
+  /// Throws ScriptFailure for arguments that can never be right, whatever the scene.
+  using ArgumentCheck = std::function<void(const std::vector<std::string>& args)>;
 
   ScriptRunner(Scene& scene, HeadlessPlatform& platform);
 
@@ -49,6 +51,9 @@ class ScriptRunner {
   /// max_args arguments; the last argument takes the rest of the line when rest_of_line is set.
   void add_command(const std::string& name, int min_args, int max_args, Handler handler,
                    bool rest_of_line = false);
+  /// Arguments of the command are checked with the script, before anything runs: a line the
+  /// check refuses makes the script malformed.
+  void check_arguments(const std::string& name, ArgumentCheck check);
 
   /// Checks the whole script first (exit 2 with the line for a malformed one), then runs it
   /// from line `first_line` on (a later launch of a script that relaunches the game goes on
@@ -71,6 +76,7 @@ class ScriptRunner {
     int min_args, max_args;
     bool rest_of_line;
     Handler handler;
+    ArgumentCheck check;
   };
   struct Line {
     int number;

@@ -28,7 +28,19 @@ WindowRequest route_event(const SDL_Event& e, Input& input) {
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
         input.push_key(Key::back);
+      if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+        input.push_key(Key::confirm);
+      if (e.key.keysym.sym == SDLK_UP) input.push_key(Key::up);
+      if (e.key.keysym.sym == SDLK_DOWN) input.push_key(Key::down);
+      if (e.key.keysym.sym == SDLK_SPACE) input.set_key_held(Key::highlight, true);
       if (e.key.keysym.sym == SDLK_F11) return WindowRequest::toggle_fullscreen;
+      break;
+    case SDL_KEYUP:
+      if (e.key.keysym.sym == SDLK_SPACE) input.set_key_held(Key::highlight, false);
+      break;
+    case SDL_WINDOWEVENT:
+      // A key released while another window had the focus never reaches us.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.set_key_held(Key::highlight, false);
       break;
     default:
       break;

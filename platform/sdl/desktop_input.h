@@ -15,7 +15,8 @@ class SdlPlatform;
 enum class WindowRequest { none, close, toggle_fullscreen };
 
 /// Hands one event to the input: the left mouse button (or a touch) as press and release,
-/// mouse motion as a move, Escape (and a phone's back key) as the back key. Returns what the
+/// mouse motion as a move, Escape (and a phone's back key) as the back key, Enter as confirm,
+/// the up and down arrows as up and down, Space held as the highlight key. Returns what the
 /// window must do: close for a quit request, toggle fullscreen for F11.
 WindowRequest route_event(const SDL_Event& event, Input& input);
 

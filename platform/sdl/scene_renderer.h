@@ -1,10 +1,6 @@
 #pragma once
-// Draws a scene with an SDL renderer: sprites, images, raw images and texts of the active
-// nodes in drawing order (see draw_list.h), each as a textured quad under its node's full
-// world transform and tinted by its colour; then the particle bursts on top. A sprite with a
-// size but no picture is a plain rectangle of its colour, as a UI image is. A sprite whose
-// material is a blur (it has a "_Size" float, or "blur" in its name) is shown as a veil over
-// its area, as strong as "_Size" says.
+// Draws a scene with an SDL renderer: the frame's paints (platform/render/paint_list.h, the
+// rules every renderer shares), each as a textured or flat quad tinted by its colour.
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +8,8 @@
 
 #include "platform/math.h"
 #include "platform/parts.h"
+#include "platform/render/paint_list.h"
+#include "platform/render/paint_rules.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_cache.h"
 
@@ -32,12 +30,7 @@ struct RendererOptions {
   Color backdrop{0, 0, 0, 1};
 };
 
-/// "_Size" at which a blur veil is at full strength: where the room-change blur starts.
-constexpr float kFullBlurSize = 3;
-/// The veil's opacity at full strength; below one so that the room still shows through.
-constexpr float kBlurVeilOpacity = 0.7f;
-
-class SceneRenderer {
+class SceneRenderer : private PaintSizes {
  public:
   using Log = std::function<void(std::string_view)>;
   SceneRenderer(SDL_Renderer* renderer, Log warn, RendererOptions options = {});
@@ -52,11 +45,8 @@ class SceneRenderer {
   TextureCache& textures() { return textures_; }
 
  private:
-  void draw_sprite(const Node& node, const Camera& camera);
-  void draw_picture(const Node& node, const Texture& texture, Color color, Vec2 size,
-                    const Camera& camera);
-  void draw_text(const Node& node, const Camera& camera);
-  void draw_bursts(Scene& scene);
+  std::optional<Vec2> picture_pixels(const std::string& full_path) override;
+  std::optional<Vec2> text_pixels(const Text& text, int pixel_size, int wrap) override;
   void draw_quad(const CachedTexture* texture, const ScreenQuad& quad, Color color);
 
   SDL_Renderer* renderer_;
@@ -64,12 +54,5 @@ class SceneRenderer {
   TextureCache textures_;
   TextCache texts_;
 };
-
-/// Colours multiplied channel by channel: a sprite's tint with its material's.
-Color operator*(Color a, Color b);
-
-/// How strongly a sprite's material blurs what lies under it, from 0 (not at all, or not a
-/// blur) to 1.
-float blur_strength(const Material& material);
 
 }  // namespace corvina

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/sdl/alsa_quiet.h"
+
 namespace corvina {
 
 namespace {
@@ -32,6 +34,7 @@ void SdlAudio::ChunkFree::operator()(Mix_Chunk* chunk) const {
 
 SdlAudio::SdlAudio(Log log, Log warn, bool open_now)
     : log_(std::move(log)), warn_(std::move(warn)) {
+  silence_alsa_errors();
   if (open_now) open();
 }
 

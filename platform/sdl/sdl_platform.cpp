@@ -84,6 +84,14 @@ void SdlPlatform::open_url(std::string_view address) {
     log_warning("cannot open " + std::string(address) + ": " + SDL_GetError());
 }
 
+bool SdlPlatform::fullscreen() const {
+  return window_->fullscreen();
+}
+
+void SdlPlatform::set_fullscreen(bool on) {
+  if (window_->fullscreen() != on) window_->toggle_fullscreen();
+}
+
 void SdlPlatform::log(std::string_view line) {
   if (options_.log_sink) {
     options_.log_sink(line);

@@ -69,6 +69,8 @@ class SdlPlatform : public Platform {
   void open_url(std::string_view address) override;
   void quit() override { quit_ = true; }
   bool quit_requested() const override { return quit_; }
+  bool fullscreen() const override;
+  void set_fullscreen(bool on) override;
   void log(std::string_view line) override;
   void log_warning(std::string_view line) override;
   /// Automatic mode makes the image the system pointer; forced software mode hides the system

@@ -58,6 +58,10 @@ void SdlWindow::show() {
   SDL_ShowWindow(window_);
 }
 
+void SdlWindow::hide() {
+  SDL_HideWindow(window_);
+}
+
 void SdlWindow::toggle_fullscreen() {
   SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

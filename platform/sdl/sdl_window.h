@@ -32,6 +32,8 @@ class SdlWindow {
   const std::string& renderer_name() const { return renderer_name_; }
 
   void show();
+  /// Takes the window off the screen at once, before a slower teardown.
+  void hide();
   /// Switches between the window and fullscreen at the desktop's resolution; the letterbox
   /// keeps the picture's aspect either way.
   void toggle_fullscreen();

@@ -1,7 +1,12 @@
 #include "platform/sdl/texture_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <variant>
+
+#include "platform/pictures/picture_decoder.h"
 
 namespace corvina {
 
@@ -10,16 +15,48 @@ TextureCache::~TextureCache() {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
+// Pictures are decoded by the platform's decoder, not by the window library's own loaders, so
+// that whatever a check decoded beforehand is drawn the same, and nothing else is drawn.
+SDL_Texture* TextureCache::load(const std::string& path, std::string& problem) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) {
+    problem = "cannot open the file";
+    return nullptr;
+  }
+  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  auto decoded = builtin_picture_decoder().decode(bytes, kMaxTextureSide);
+  if (auto* refused = std::get_if<std::string>(&decoded)) {
+    problem = std::move(*refused);
+    return nullptr;
+  }
+  DecodedPicture& picture = std::get<DecodedPicture>(decoded);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
+                                         picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    problem = SDL_GetError();
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) problem = SDL_GetError();
+  return texture;
+}
+
 const CachedTexture& TextureCache::get(const std::string& path) {
   auto it = textures_.find(path);
   if (it != textures_.end()) return it->second;
   CachedTexture entry;
-  entry.texture = IMG_LoadTexture(renderer_, path.c_str());
+  std::string problem;
+  entry.texture = load(path, problem);
   if (entry.texture) {
     SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
   } else if (warn_) {
-    warn_("cannot read the picture " + path + ": " + IMG_GetError());
+    warn_("cannot read the picture " + path + ": " + problem);
   }
   return textures_.emplace(path, entry).first->second;
 }

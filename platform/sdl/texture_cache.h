@@ -43,8 +43,11 @@ class TextureCache {
   bool load_queued(double budget_seconds);
   int queued() const { return static_cast<int>(queue_.size() - next_queued_); }
   int loaded() const { return static_cast<int>(textures_.size()); }
+  /// Pictures wider or taller than this are not drawn (what common graphics cards take).
+  static constexpr int kMaxTextureSide = 8192;
 
  private:
+  SDL_Texture* load(const std::string& path, std::string& problem);
   SDL_Renderer* renderer_;
   Log warn_;
   std::unordered_map<std::string, CachedTexture> textures_;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include "corvina_paths.h"
+#include "tests/support/command_output.h"
 
 namespace corvina::core_test {
 namespace {
@@ -25,15 +26,8 @@ struct GameRun {
 GameRun run_game(const fs::path& data, const fs::path& script) {
   const std::string command = std::string(CORVINA_BINARY) + " --headless --data-dir '" +
                               data.string() + "' --script '" + script.string() + "' 2>&1";
-  GameRun run{-1, {}};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-    run.output.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  const test_support::CommandOutcome run = test_support::run_command(command);
+  return {run.code, run.output};
 }
 
 class TwoLaunches : public ::testing::Test {

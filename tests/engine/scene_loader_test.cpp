@@ -5,6 +5,7 @@
 
 #include "engine_fixture.h"
 #include "platform/scene_loader.h"
+#include "tests/support/case_names.h"
 
 namespace corvina::testing {
 namespace {
@@ -125,6 +126,96 @@ TEST_F(SceneLoaderTest, RefusesABadSceneWithOneMessageNamingFileNodeAndField) {
     }
   }
   EXPECT_TRUE(journal().empty()) << "no hook of a refused scene may run";
+}
+
+// Inputs that break something below the loader (the JSON reader, float conversion, the file
+// system): each is still one refusal naming the file, the node and the field.
+struct BadInput {
+  const char* name;
+  std::string scene;
+  std::string where;  // the message holds this
+  std::string why;    // and this after it
+};
+using test_support::PrintTo;
+
+std::string probe_scene(const std::string& fields) {
+  return R"({"root": {"name": "C", "behaviours": [{"type": "Probe", "fields": {)" + fields +
+         "}}]}}";
+}
+std::string child_scene(const std::string& child) {
+  return R"({"root": {"name": "C", "children": [)" + child + "]}}";
+}
+
+class SceneLoaderBadInputTest : public SceneLoaderTest,
+                                public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(SceneLoaderBadInputTest, IsOneLoadErrorNamingTheFileNodeAndField) {
+  const BadInput& c = GetParam();
+  const std::string got = refusal(c.scene);
+  const size_t where = got.find(c.where);
+  ASSERT_NE(where, std::string::npos) << got;
+  EXPECT_NE(got.find(c.why, where), std::string::npos) << got;
+  EXPECT_TRUE(journal().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SceneLoaderBadInputTest,
+    ::testing::Values(
+        BadInput{"NumberBeyondDoubleAsPosition",
+                 child_scene(R"({"name": "a", "position": [1e400, 0, 0]})"),
+                 "bad.json: node 'C/a', field 'position[0]'", "the number 1e400 is too large"},
+        BadInput{"NegativeNumberBeyondDoubleInABehaviour", probe_scene(R"("amount": -1e999)"),
+                 "bad.json: node 'C', behaviour 'Probe', field 'amount'",
+                 "the number -1e999 is too large"},
+        BadInput{"NumberBeyondDoubleInARecord",
+                 probe_scene(R"("entries": [{"name": "x", "volume": 1e400}])"),
+                 "node 'C', behaviour 'Probe', field 'entries[0].volume'",
+                 "the number 1e400 is too large"},
+        BadInput{
+            "NumberBeyondDoubleInAMaterial",
+            child_scene(R"({"name": "a", "sprite": {"material": {"floats": {"_Size": 1e400}}}})"),
+            "node 'C/a', field 'material.floats._Size'", "the number 1e400 is too large"},
+        BadInput{"NumberBeyondDoubleBeforeTheNodesName",
+                 child_scene(R"({"name": "a"}, {"position": [1e400], "name": "late"})"),
+                 "node 'C/(child 1)', field 'position[0]'", "the number 1e400 is too large"},
+        BadInput{
+            "NumberBeyondDoubleInAnIncludedFile", child_scene(R"({"include": "parts/huge.json"})"),
+            "parts/huge.json: node 'C/big', field 'scale[1]'", "the number 1e400 is too large"},
+        BadInput{"NumberBeyondFloatInABehaviour", probe_scene(R"("amount": 1e300)"),
+                 "node 'C', behaviour 'Probe', field 'amount'",
+                 "the number 1e+300 is too large for a 32-bit float"},
+        BadInput{"NumberBeyondFloatAsScale", child_scene(R"({"name": "a", "scale": [1, -1e39]})"),
+                 "node 'C/a', field 'scale[1]'",
+                 "the number -1e+39 is too large for a 32-bit float"},
+        BadInput{
+            "NumberBeyondFloatInAMaterial",
+            child_scene(R"({"name": "a", "sprite": {"material": {"floats": {"_Size": 1e40}}}})"),
+            "node 'C/a', field 'material.floats._Size'",
+            "the number 1e+40 is too large for a 32-bit float"},
+        BadInput{"TextEndsInsideAField", child_scene(R"({"name": "a", "tag": })"),
+                 "bad.json: node 'C/a', field 'tag'", "not valid JSON"},
+        BadInput{"IncludedFileEndsInsideAField",
+                 child_scene(R"({"include": "parts/unfinished.json"})"),
+                 "parts/unfinished.json: node 'C/half/x', field 'tag'", "not valid JSON"},
+        BadInput{"ValueNestedTooDeep",
+                 probe_scene(R"("flags": )" + std::string(600, '[') + std::string(600, ']')),
+                 "node 'C', behaviour 'Probe', field 'flags[0][0][0]",
+                 "values nest deeper than 528 levels"},
+        BadInput{"AssetPathTooLongToResolve",
+                 probe_scene(R"("picture": ")" + std::string(300, 'p') + "\""),
+                 "node 'C', behaviour 'Probe', field 'picture'",
+                 "cannot be resolved: File name too long"}),
+    test_support::CaseName());
+
+TEST_F(SceneLoaderTest, AScenePathTheFileSystemCannotResolveIsALoadError) {
+  const std::filesystem::path file = fixtures() / std::string(300, 'x') / "scene.json";
+  try {
+    load_scene_text(R"({"root": {"name": "C"}})", file, platform(), registry());
+    FAIL() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              file.string() + ": the scene file's path cannot be resolved: File name too long");
+  }
 }
 
 TEST_F(SceneLoaderTest, AMissingFileIsRefused) {

@@ -11,6 +11,8 @@
 #include "corvina_paths.h"
 #include "engine_fixture.h"
 #include "platform/headless/script_runner.h"
+#include "tests/support/case_names.h"
+#include "tests/support/command_output.h"
 
 namespace corvina::testing {
 namespace {
@@ -134,6 +136,50 @@ TEST_F(ScriptRunnerTest, ALaterLaunchRunsFromItsFirstLineAfterCheckingThemAll) {
   EXPECT_EQ(runner.run(malformed, "test.script", errors, 2), ScriptRunner::kMalformed);
 }
 
+// Counts that no clock can run: each is a malformed line, refused before any frame runs.
+struct BadCount {
+  const char* name;
+  const char* line;
+  const char* message;
+};
+using test_support::PrintTo;
+
+class ScriptRunnerBadCountTest : public ScriptRunnerTest,
+                                 public ::testing::WithParamInterface<BadCount> {};
+
+TEST_P(ScriptRunnerBadCountTest, IsAMalformedLineWithItsNumber) {
+  const BadCount& c = GetParam();
+  EXPECT_EQ(run(std::string("frames 1\n") + c.line + "\n"), ScriptRunner::kMalformed);
+  EXPECT_EQ(errors.str(), std::string("test.script:2: ") + c.message + "\n");
+  EXPECT_EQ(scene.frame_count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ScriptRunnerBadCountTest,
+    ::testing::Values(
+        BadCount{"FramesFarBeyondInt", "frames 1e20",
+                 "'1e20' is more frames than a script can run (at most 2147483647)"},
+        BadCount{"FramesNotANumber", "frames nan", "expected a frame count, found 'nan'"},
+        BadCount{"FramesJustBeyondInt", "frames 3000000000",
+                 "'3000000000' is more frames than a script can run (at most 2147483647)"},
+        BadCount{"FramesInfinite", "frames inf", "expected a frame count, found 'inf'"},
+        BadCount{"FramesNegative", "frames -1", "expected a frame count, found '-1'"},
+        BadCount{"FramesWord", "frames many", "expected a frame count, found 'many'"},
+        BadCount{"WaitHuge", "wait 1e300",
+                 "'1e300' is more frames than a script can run (at most 2147483647)"},
+        BadCount{"WaitInfinite", "wait inf", "expected seconds, found 'inf'"},
+        BadCount{"WaitNotANumber", "wait -nan", "expected seconds, found '-nan'"},
+        BadCount{"WaitNegative", "wait -0.5", "expected seconds, found '-0.5'"},
+        BadCount{"WaitJustBeyondInt", "wait 35791400",
+                 "'35791400' is more frames than a script can run (at most 2147483647)"}),
+    test_support::CaseName());
+
+TEST_F(ScriptRunnerTest, CountsAtTheEdgesOfTheRangeRun) {
+  EXPECT_EQ(run("frames 0\nwait 0\nframes 2.9\nwait 0.05\n"), ScriptRunner::kPassed)
+      << errors.str();
+  EXPECT_EQ(scene.frame_count(), 2u + 3u) << "fractions of frames are cut; seconds are rounded";
+}
+
 TEST_F(ScriptRunnerTest, GameCommandsCanBeAdded) {
   int seen = 0;
   runner.add_command("expect door", 1, 1, [&](ScriptRunner::Context& cx, const auto& args) {
@@ -152,12 +198,8 @@ struct ProcessResult {
 };
 ProcessResult run_corvina(const std::string& args) {
   const std::string command = std::string(CORVINA_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 512> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WEXITSTATUS(status), output};
+  const test_support::CommandOutcome run = test_support::run_command(command);
+  return {run.code, run.output};
 }
 
 TEST_F(ScriptRunnerTest, TheExecutableReportsEachOutcomeWithItsExitCode) {
@@ -183,10 +225,14 @@ TEST_F(ScriptRunnerTest, TheExecutableReportsEachOutcomeWithItsExitCode) {
        "fail.script:1: expected 'Bg1' to be active, found it inactive"},
       {"--headless --script " + write("bad.script", "wiggle\n") + scene_arg, 2,
        "bad.script:1: unknown command 'wiggle'"},
+      {"--headless --script " + write("huge.script", "frames 1\nframes 1e20\n") + scene_arg, 2,
+       "huge.script:2: '1e20' is more frames than a script can run"},
       {"--headless --script " + (dir / "none.script").string() + scene_arg, 2,
        "cannot open the script"},
       {"--headless --scene " + (fixtures() / "no_such.json").string(), 3,
        "cannot open the scene file"},
+      {"--headless --scene " + (fixtures() / "includes_itself.json").string(), 3,
+       "include cycle: includes_itself.json -> includes_itself.json"},
       {"--headless --platform phone", 2, "--platform takes desktop, web or android"},
       // A relaunch ends the launch as a quit does and goes on from the next line in a new one;
       // its failures still name the script's own line.

@@ -7,8 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include "corvina_paths.h"
 
 extern char** environ;
@@ -34,7 +37,8 @@ std::vector<std::string> child_environment(const ProcessEnvironment& env) {
 }  // namespace
 
 ProcessOutcome run_corvina(const std::vector<std::string>& args, const ProcessEnvironment& env,
-                           const std::optional<std::string>& stop_after) {
+                           const std::optional<std::string>& stop_after,
+                           const std::optional<FileWatch>& stop_when) {
   ProcessOutcome outcome;
   int fds[2];
   if (pipe(fds) != 0) return outcome;
@@ -77,7 +81,16 @@ ProcessOutcome run_corvina(const std::vector<std::string>& args, const ProcessEn
       outcome.output += "\n[killed: still running after a minute]";
       break;
     }
-    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+    if (stop_when && !stopped) {
+      std::ifstream watched(stop_when->file);
+      const std::string text{std::istreambuf_iterator<char>(watched), {}};
+      if (text.find(stop_when->text) != std::string::npos) {
+        kill(pid, SIGTERM);
+        stopped = true;
+      }
+    }
+    const int wait_ms = stop_when && !stopped ? 100 : static_cast<int>(left.count());
+    if (poll(&p, 1, std::min(wait_ms, static_cast<int>(left.count()))) <= 0) continue;
     const ssize_t n = read(fds[0], buffer, sizeof buffer);
     if (n <= 0) break;
     outcome.output.append(buffer, static_cast<size_t>(n));

@@ -5,9 +5,9 @@
 
 #include <random>
 
-#include "platform/sdl/draw_list.h"
-#include "render_fixture.h"
+#include "platform/render/draw_list.h"
 #include "platform/text_concat.h"
+#include "render_fixture.h"
 
 namespace corvina::testing {
 namespace {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "corvina_paths.h"
 #include "corvina_process.h"
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameWindowTest, RunsWithoutSoundDeviceAndQuitsWhenClosed) {
   TempFolder folder("corvina-window");
   const ProcessOutcome run =
-      run_corvina({"--data-dir", (folder.path() / "data").string()},
+      run_corvina({"--data-dir", (folder.path() / "data").string(), "--verbose"},
                   {{{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "no_such_device"}}},
                   // Logged once the first frame is on screen and the sound device was tried,
                   // after the start-up wrote the fresh save file.
@@ -96,6 +97,29 @@ TEST(GameWindowTest, RunsWithoutSoundDeviceAndQuitsWhenClosed) {
   EXPECT_EQ(count(run.output, "audio: no sound device"), 1u) << run.output;
   EXPECT_NE(run.output.find("desktop: audio dummy"), std::string::npos) << run.output;
   EXPECT_TRUE(fs::exists(folder.path() / "data" / "corvina_may25.txt")) << run.output;
+}
+
+TEST(GameWindowTest, KeepsTheTerminalQuietAndTheLinesInTheLogFile) {
+  TempFolder folder("corvina-window");
+  const fs::path data = folder.path() / "data";
+  const ProcessOutcome run =
+      run_corvina({"--data-dir", data.string()},
+                  // SDL's own choice of sound driver: without a card, ALSA is asked and fails.
+                  {{{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", ""}}}, std::nullopt,
+                  FileWatch{(data / "corvina.log").string(), "save file not exist"});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output, "") << "neither our lines nor ALSA's reach the terminal";
+  std::ifstream log(data / "corvina.log");
+  const std::string text{std::istreambuf_iterator<char>(log), {}};
+  EXPECT_NE(text.find("desktop: video offscreen"), std::string::npos) << text;
+  EXPECT_NE(text.find("save file not exist"), std::string::npos) << text;
+}
+
+TEST(GameWindowTest, HelpPrintsTheUsageAndExitsZero) {
+  const ProcessOutcome run = run_corvina({"--help"}, {});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output.rfind("usage: corvina", 0), 0u) << run.output;
+  EXPECT_NE(run.output.find("--verbose"), std::string::npos) << run.output;
 }
 
 TEST(GameWindowTest, RefusesToRunAnInvisibleWindowWithoutDisplay) {

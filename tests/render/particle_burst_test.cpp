@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/sdl/draw_list.h"
-#include "platform/sdl/particle_burst.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/particle_burst.h"
 #include "render_fixture.h"
 
 namespace corvina::testing {

@@ -128,40 +128,75 @@ struct FixedButtonCase {
   PlatformKind kind;
   const char* button;
   std::vector<std::string> page_calls;
+  std::vector<std::string> opened_urls;
 };
 
 class FixedButtons : public ScreensTest, public ::testing::WithParamInterface<FixedButtonCase> {};
 
-TEST_P(FixedButtons, OpenTheirSettingInANewTabOnlyInAWebPage) {
+TEST_P(FixedButtons, OpenTheirSettingInANewTabOrTheSystemBrowser) {
   launch(GetParam().kind);
   reach_end_screen();
   node(std::string("GameComplete/") + GetParam().button).button()->click();
   EXPECT_EQ(page_calls(), GetParam().page_calls);
-  EXPECT_TRUE(platform().opened_urls().empty()) << "never through the system browser";
+  EXPECT_EQ(platform().opened_urls(), GetParam().opened_urls);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, FixedButtons,
-    ::testing::Values(FixedButtonCase{"WebSiteOnTheWeb",
-                                      PlatformKind::web,
-                                      "Web_site",
-                                      {"new tab: https://maker.test/"}},
-                      FixedButtonCase{"SocialPageOnTheWeb",
-                                      PlatformKind::web,
-                                      "Social",
-                                      {"new tab: https://social.test/maker"}},
-                      FixedButtonCase{"WebSiteOnTheDesktop", PlatformKind::desktop, "Web_site", {}},
-                      FixedButtonCase{"SocialPageOnAndroid", PlatformKind::android, "Social", {}}),
+    ::testing::Values(
+        FixedButtonCase{
+            "WebSiteOnTheWeb", PlatformKind::web, "Web_site", {"new tab: https://maker.test/"}, {}},
+        FixedButtonCase{"SocialPageOnTheWeb",
+                        PlatformKind::web,
+                        "Social",
+                        {"new tab: https://social.test/maker"},
+                        {}},
+        FixedButtonCase{
+            "WebSiteOnTheDesktop", PlatformKind::desktop, "Web_site", {}, {"https://maker.test/"}},
+        FixedButtonCase{"SocialPageOnTheDesktop",
+                        PlatformKind::desktop,
+                        "Social",
+                        {},
+                        {"https://social.test/maker"}},
+        FixedButtonCase{"SocialPageOnAndroid", PlatformKind::android, "Social", {}, {}}),
     CaseName());
 
-TEST_F(EndScreen, OutsideAWebPageTheListFillsTheSlotsButAPressOpensNothing) {
+TEST_F(EndScreen, OnTheDesktopALiveSlotOpensItsGameInTheSystemBrowser) {
   launch(PlatformKind::desktop);
   serve({1, 2, 3});
   reach_end_screen();
   EXPECT_TRUE(live(2));
   click(2);
   EXPECT_TRUE(page_calls().empty());
+  EXPECT_EQ(platform().opened_urls(), std::vector<std::string>{game_url(2)});
+}
+
+TEST_F(EndScreen, OnAPhoneTheListFillsTheSlotsButAPressOpensNothing) {
+  launch(PlatformKind::android);
+  serve({1, 2, 3});
+  reach_end_screen();
+  EXPECT_TRUE(live(2));
+  click(2);
+  EXPECT_TRUE(page_calls().empty());
   EXPECT_TRUE(platform().opened_urls().empty());
+}
+
+TEST_F(EndScreen, OnTheDesktopTheRowShowsOnlyTheLiveSlots) {
+  launch(PlatformKind::desktop);
+  serve({1});
+  reach_end_screen();
+  ASSERT_TRUE(live(1));
+  EXPECT_TRUE(node("GameComplete/game1").active_in_hierarchy());
+  EXPECT_TRUE(node("GameComplete/more_label").active_in_hierarchy());
+  EXPECT_FALSE(node("GameComplete/game2").active_in_hierarchy());
+}
+
+TEST_F(EndScreen, OnTheDesktopAnUnreadListShowsNoRowAtAll) {
+  launch(PlatformKind::desktop);
+  reach_end_screen();
+  EXPECT_FALSE(node("GameComplete/more_label").active_in_hierarchy());
+  for (const char* slot : {"GameComplete/game1", "GameComplete/game2"})
+    EXPECT_FALSE(node(slot).active_in_hierarchy()) << slot;
 }
 
 TEST_F(EndScreen, ItemClickedOutsideTheListDoesNothing) {

@@ -1,5 +1,6 @@
-// The check a downloaded picture passes before the renderer gets it: the three formats by
-// their first bytes and their ends, the size from the header, and every read inside the bytes.
+// The check a downloaded picture passes before it is decoded: the three formats by their first
+// bytes, the size from the header, and every read inside the bytes. Whether the rest of the
+// file is whole is the decoder's to say (tests/engine/picture_decoder_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -56,14 +57,19 @@ const HeaderCase kCases[] = {
     {"Empty", "", "", 0, 0, "not a PNG, JPEG or GIF picture"},
     {"WebPage", "<html></html>", "", 0, 0, "not a PNG, JPEG or GIF picture"},
     {"PngSignatureOnly", std::string("\x89PNG\r\n\x1A\n", 8), "", 0, 0, "truncated PNG"},
-    {"PngWithoutItsEnd", solid_png(3, 2, 1, 2, 3).substr(0, 70), "", 0, 0, "truncated PNG"},
+    {"PngCutInItsHeader", solid_png(3, 2, 1, 2, 3).substr(0, 30), "", 0, 0, "truncated PNG"},
+    {"PngWithoutItsEnd", solid_png(3, 2, 1, 2, 3).substr(0, 70), "png", 3, 2, ""},
+    {"PngWithBytesAfterItsEnd", solid_png(3, 2, 1, 2, 3) + "more", "png", 3, 2, ""},
     {"PngTooWide", "", "", 0, 0, "4096 x 2 pixels, larger than 2048 x 2048"},
     {"PngOfNoPixels", "", "", 0, 0, "png picture of 0 x 2 pixels"},
     {"JpegWithoutFrame", jpeg(1, 1, false), "", 0, 0, "JPEG without a frame header"},
     {"JpegSegmentPastTheEnd", std::string("\xFF\xD8\xFF\xE0\x7F\xFF\xFF\xD9", 8), "", 0, 0,
      "JPEG with a broken segment"},
-    {"JpegCutShort", jpeg(30, 20).substr(0, 12), "", 0, 0, "truncated JPEG"},
-    {"GifWithoutTrailer", gif(16, 9).substr(0, 14), "", 0, 0, "truncated GIF"},
+    {"JpegCutShort", jpeg(30, 20).substr(0, 3), "", 0, 0, "truncated JPEG"},
+    {"JpegCutInItsFrameHeader", jpeg(30, 20).substr(0, 12), "", 0, 0, "JPEG with a broken segment"},
+    {"JpegWithBytesAfterItsEnd", jpeg(30, 20) + "more", "jpg", 30, 20, ""},
+    {"GifCutInItsScreen", gif(16, 9).substr(0, 12), "", 0, 0, "truncated GIF"},
+    {"GifWithoutTrailer", gif(16, 9).substr(0, 14), "gif", 16, 9, ""},
 };
 
 std::string png_of_width(uint32_t width) {
@@ -74,7 +80,7 @@ std::string png_of_width(uint32_t width) {
 
 class PictureHeaders : public ::testing::TestWithParam<HeaderCase> {};
 
-TEST_P(PictureHeaders, TakeWholePicturesOfTheThreeFormatsOnly) {
+TEST_P(PictureHeaders, TakeTheThreeFormatsAndTheirDeclaredSizes) {
   HeaderCase c = GetParam();
   if (c.bytes.empty() && std::string(c.name) == "PngTooWide") c.bytes = png_of_width(4096);
   if (c.bytes.empty() && std::string(c.name) == "PngOfNoPixels") c.bytes = png_of_width(0);

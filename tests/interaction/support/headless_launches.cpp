@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "corvina_paths.h"
+#include "tests/support/command_output.h"
 
 namespace corvina::testing {
 
@@ -24,15 +25,8 @@ LaunchOutcome HeadlessLaunches::launch(const std::string& name, const std::strin
   const std::string command =
       std::string(CORVINA_BINARY) + " --headless --scene '" + scene_.string() + "' --data-dir '" +
       (folder_.path() / "data").string() + "' --script '" + script_file.string() + "' 2>&1";
-  LaunchOutcome run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-    run.output.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  const test_support::CommandOutcome run = test_support::run_command(command);
+  return {run.code, run.output};
 }
 
 std::string frames_line(double seconds) {

@@ -26,6 +26,7 @@
 #include "core/save/nrbf_reader.h"
 #include "corvina_paths.h"
 #include "tests/save/save_test_support.h"
+#include "tests/support/command_output.h"
 
 extern char** environ;
 
@@ -116,14 +117,7 @@ class KillDuringSaves : public ::testing::Test {
   std::string relaunch() {
     const std::string command = std::string(CORVINA_BINARY) + " --headless --data-dir '" +
                                 data.string() + "' --script '" + check.string() + "' 2>&1";
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 4096> buffer;
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-      output.append(buffer.data(), n);
-    ::pclose(pipe);
-    return output;
+    return test_support::run_command(command).output;
   }
 
   std::vector<std::string> left_over() const {

@@ -1,4 +1,4 @@
-#include "platform/sdl/quad.h"
+#include "platform/render/quad.h"
 
 #include <cmath>
 

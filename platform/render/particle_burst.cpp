@@ -1,4 +1,4 @@
-#include "platform/sdl/particle_burst.h"
+#include "platform/render/particle_burst.h"
 
 #include <cmath>
 #include <cstdint>

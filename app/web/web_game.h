@@ -1,0 +1,33 @@
+#pragma once
+// The running game of the web build, for the functions the page calls.
+
+#include <memory>
+
+#include "platform/scene.h"
+#include "platform/web/canvas_renderer.h"
+#include "platform/web/web_platform.h"
+
+namespace corvina {
+
+struct WebGame {
+  explicit WebGame(WebPage::NewTabScript new_tab_script) : platform(std::move(new_tab_script)) {}
+
+  WebPlatform platform;
+  std::unique_ptr<Scene> scene;
+  CanvasRenderer renderer;
+  double last_frame_ms = 0;
+  /// Tests step the game themselves (corvina_advance) so that a script's waits are exact.
+  bool manual_clock = false;
+  long frames_drawn = 0;
+  double work_total_ms = 0, work_max_ms = 0;
+  long work_frames = 0;
+
+  void record_frame_work(double ms);
+  /// Runs frames of 1/60 s for about `seconds` (at least one).
+  void advance(float seconds);
+};
+
+/// The game once main() has made it; null before.
+WebGame* web_game();
+
+}  // namespace corvina

@@ -1,0 +1,52 @@
+#pragma once
+// Shows the player what can be tapped: while Space is held, or while the eye button in the
+// room's corner is pressed, every tappable hotspot, arrow and collectable of the room on show
+// and of the open view gets a frame. "Tappable" is what the pointer would reach: a node on in
+// the hierarchy with an enabled collider that is not a trigger, so nothing switched off is given
+// away. The frames are plain sprites under this behaviour's node, rebuilt every frame while
+// held, and drawn above the rooms and views but below the menus.
+
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/lifetime.h"
+#include "platform/math.h"
+#include "platform/type_builder.h"
+
+namespace corvina {
+
+class Global;
+
+class HotspotHighlight : public Behaviour {
+  CORVINA_BEHAVIOUR(HotspotHighlight);
+
+ public:
+  /// The frames' colour and their edges' width in screen pixels.
+  Color frame_color{1.0f, 0.85f, 0.2f, 0.95f};
+  float edge_width = 3.0f;
+  int sorting_order = 480;
+  /// Off: neither Space nor the eye shows anything (a scene that wants the search kept hard).
+  bool enabled = true;
+
+  void start() override;
+  void frame_step() override;
+  /// The eye button: pressed shows, released hides.
+  void on_pointer_down() override { eye_held_ = true; }
+  void on_pointer_up() override { eye_held_ = false; }
+
+  /// The nodes framed in the latest frame, in tree order.
+  const std::vector<NodeRef>& framed() const { return framed_; }
+  /// What would be framed now, whether or not anything is held.
+  std::vector<Node*> tappable_now() const;
+
+ private:
+  void show(const std::vector<Node*>& targets);
+  Node& frame_node(size_t index);
+
+  corvina::Global* global_ = nullptr;
+  bool eye_held_ = false;
+  std::vector<NodeRef> framed_;
+  std::vector<NodeRef> frames_;
+};
+
+}  // namespace corvina

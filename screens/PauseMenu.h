@@ -1,0 +1,86 @@
+#pragma once
+// The desktop's pause menu, drawn by the game over whatever shows. Escape closes an open
+// close-up or inner view as its close button would; with none open it opens the menu, and in
+// the menu it resumes. The corner button opens it with the mouse, in every room and on the end
+// screen. The menu switches the sound, sets the music and effects volumes, switches fullscreen,
+// gives graded hints from the hint table, goes back to the title (the progress is saved, so a
+// fresh start offers Resume) and quits. Enter on the end screen plays again.
+//
+// The choices are kept in the settings file (core/settings_file.h) and applied at start-up.
+// On the web and Android the menu and its button stay off and nothing here acts: those
+// platforms have their own back-key rules.
+
+#include <string>
+
+#include "core/settings_file.h"
+#include "platform/behaviour.h"
+#include "platform/lifetime.h"
+#include "platform/type_builder.h"
+
+namespace corvina {
+
+class Global;
+class HintTable;
+struct HintStep;
+
+class PauseMenu : public Behaviour {
+  CORVINA_BEHAVIOUR(PauseMenu);
+
+ public:
+  /// The hint table the Hint button reads; none: the button says there is no hint.
+  BehaviourRef<corvina::HintTable> hints;
+  /// How far one press of a volume button moves it.
+  float volume_step = 0.25f;
+
+  void start() override;
+  void frame_step() override;
+
+  // The buttons.
+  void open_fun();
+  void resume_fun();
+  void sound_fun();
+  void music_down_fun();
+  void music_up_fun();
+  void effects_down_fun();
+  void effects_up_fun();
+  void fullscreen_fun();
+  /// Shows the due step's next grade: the nudge, then the pointer, then the full step.
+  void hint_fun();
+  void title_fun();
+  void quit_fun();
+  /// From the end screen: a new game from the title.
+  void play_again_fun();
+
+  bool menu_open() const;
+  const Settings& settings() const { return settings_; }
+  /// The button the keyboard's Enter presses in the menu (Up and Down move it), or "".
+  std::string focused() const;
+  /// The grade shown for the due step: 0 none yet, 1 to 3.
+  int hint_grade() const { return hint_grade_; }
+
+ private:
+  bool active_here() const;
+  Node* menu() const;
+  void show_menu(bool open);
+  void apply_settings();
+  void apply_sound();
+  void apply_fullscreen();
+  void keep_settings();
+  void refresh_labels();
+  void set_label(const char* child, const std::string& text);
+  void close_open_view();
+  void back_on_title(Node& canvas);
+  void save_unless_ended();
+  void move_focus(int by);
+  void show_focus();
+  void step_volume(float& volume, float by);
+
+  corvina::Global* global_ = nullptr;
+  Settings settings_;
+  std::string hint_step_;
+  int hint_grade_ = 0;
+  bool seen_fullscreen_ = false;
+  size_t focus_ = 0;
+};
+
+}  // namespace corvina

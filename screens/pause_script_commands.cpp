@@ -1,0 +1,154 @@
+#include "screens/pause_script_commands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Sound/AudioManager.h"
+#include "core/settings_file.h"
+#include "interaction/HotspotHighlight.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/script_runner.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "screens/HintTable.h"
+#include "screens/PauseMenu.h"
+
+namespace corvina {
+
+namespace {
+
+using Args = const std::vector<std::string>&;
+using Context = ScriptRunner::Context;
+
+std::string bars_to_lines(std::string text) {
+  std::replace(text.begin(), text.end(), '|', '\n');
+  return text;
+}
+
+float script_volume(const std::string& text) {
+  std::istringstream in(text);
+  float v = 0;
+  in.imbue(std::locale::classic());
+  if (!(in >> v) || !in.eof()) throw ScriptFailure("'" + text + "' is not a volume");
+  return v;
+}
+
+template <class T>
+T& find_behaviour(Context& cx, const char* what) {
+  if (T* b = cx.scene.find_active<T>()) return *b;
+  throw ScriptFailure(std::string("the scene has no active ") + what);
+}
+
+std::string joined(const std::vector<std::string>& paths) {
+  if (paths.empty()) return "none";
+  std::string s;
+  for (const auto& p : paths) s += (s.empty() ? "" : ",") + p;
+  return s;
+}
+
+}  // namespace
+
+void add_pause_script_commands(ScriptRunner& runner) {
+  runner.add_command("key confirm", 0, 0, [](Context& cx, Args) {
+    cx.scene.input().push_key(Key::confirm);
+    cx.frames(1);
+  });
+  runner.add_command("key up", 0, 0, [](Context& cx, Args) {
+    cx.scene.input().push_key(Key::up);
+    cx.frames(1);
+  });
+  runner.add_command("key down", 0, 0, [](Context& cx, Args) {
+    cx.scene.input().push_key(Key::down);
+    cx.frames(1);
+  });
+  runner.add_command("key hold", 1, 1, [](Context& cx, Args a) {
+    if (a[0] != "highlight") throw ScriptFailure("only the highlight key is held, not " + a[0]);
+    cx.scene.input().set_key_held(Key::highlight, true);
+    cx.frames(1);
+  });
+  runner.add_command("key release", 1, 1, [](Context& cx, Args a) {
+    if (a[0] != "highlight") throw ScriptFailure("only the highlight key is held, not " + a[0]);
+    cx.scene.input().set_key_held(Key::highlight, false);
+    cx.frames(1);
+  });
+  runner.add_command("expect highlighted", 1, 1, [](Context& cx, Args a) {
+    auto& highlight = find_behaviour<HotspotHighlight>(cx, "HotspotHighlight");
+    std::vector<std::string> found;
+    for (const NodeRef& r : highlight.framed())
+      if (Node* n = r.get()) found.push_back(n->path());
+    std::vector<std::string> want;
+    if (a[0] != "none") {
+      std::istringstream in(a[0]);
+      for (std::string p; std::getline(in, p, ',');) want.push_back(cx.node(p).path());
+    }
+    std::sort(found.begin(), found.end());
+    std::sort(want.begin(), want.end());
+    if (found != want)
+      throw ScriptFailure("expected the frames on " + joined(want) + ", found them on " +
+                          joined(found));
+  });
+  runner.add_command("expect hint", 1, 1, [](Context& cx, Args a) {
+    const HintStep* due = find_behaviour<HintTable>(cx, "HintTable").due_step();
+    const std::string found = due ? due->name : "none";
+    if (found != a[0])
+      throw ScriptFailure("expected the hint '" + a[0] + "', found '" + found + "'");
+  });
+  runner.add_command(
+      "expect text", 2, 2,
+      [](Context& cx, Args a) {
+        Node& node = cx.node(a[0]);
+        if (!node.text()) throw ScriptFailure("'" + a[0] + "' has no text");
+        if (node.text()->text != a[1])
+          throw ScriptFailure("expected '" + a[0] + "' to show '" + a[1] + "', found '" +
+                              node.text()->text + "'");
+      },
+      true);
+  runner.add_command(
+      "expect settings-file", 1, 1,
+      [](Context& cx, Args a) {
+        std::ifstream in(settings_path(cx.platform.data_folder()), std::ios::binary);
+        if (!in) throw ScriptFailure("expected a settings file, found none");
+        const std::string found{std::istreambuf_iterator<char>(in), {}};
+        if (found != bars_to_lines(a[0]))
+          throw ScriptFailure("expected the settings file '" + a[0] + "', found '" + found + "'");
+      },
+      true);
+  runner.add_command(
+      "write settings-file", 1, 1,
+      [](Context& cx, Args a) {
+        std::ofstream(settings_path(cx.platform.data_folder()), std::ios::binary)
+            << bars_to_lines(a[0]);
+      },
+      true);
+  runner.add_command("expect fullscreen", 1, 1, [](Context& cx, Args a) {
+    if (a[0] != "on" && a[0] != "off") throw ScriptFailure("fullscreen is on or off");
+    const bool want = a[0] == "on";
+    if (cx.platform.fullscreen() != want)
+      throw ScriptFailure("expected fullscreen " + a[0] + ", found it " + (want ? "off" : "on"));
+  });
+  runner.add_command("expect master-volume", 1, 1, [](Context& cx, Args a) {
+    const float found = cx.platform.recording_audio().master_volume();
+    if (std::fabs(found - script_volume(a[0])) > 0.001f)
+      throw ScriptFailure("expected the master volume " + a[0] + ", found " +
+                          std::to_string(found));
+  });
+  runner.add_command("expect sound-volume", 2, 2, [](Context& cx, Args a) {
+    const Sound* s = find_behaviour<AudioManager>(cx, "AudioManager").find_sound(a[0]);
+    if (!s || s->source < 0) throw ScriptFailure("no sound '" + a[0] + "' with a player");
+    const float found = cx.platform.recording_audio().players().at(s->source).volume;
+    if (std::fabs(found - script_volume(a[1])) > 0.001f)
+      throw ScriptFailure("expected " + a[0] + " at volume " + a[1] + ", found " +
+                          std::to_string(found));
+  });
+  runner.add_command("expect restart-requested", 0, 0, [](Context& cx, Args) {
+    if (!cx.platform.restart_requested())
+      throw ScriptFailure("expected a fresh start to be asked for, found none");
+  });
+}
+
+}  // namespace corvina

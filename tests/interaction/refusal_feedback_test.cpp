@@ -1,0 +1,95 @@
+// The refusal's wobble on the game's padlock: it swings the board's look, not the board, comes
+// back to rest exactly, never drifts under repeated taps, and a scene can switch it off. The
+// logged lines, the flags and the save stay as they were.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/game_setup.h"
+#include "core/Custom_Script.h"
+#include "core/global.h"
+#include "interaction/refusal_feedback.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/script_runner.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+#include "tests/support/scene_probe.h"
+#include "tests/support/temp_folder.h"
+
+namespace corvina::interaction_test {
+namespace {
+
+class RefusalOnThePadlock : public ::testing::Test {
+ protected:
+  RefusalOnThePadlock() {
+    Global::reset_world_state();
+    scene_ = load_scene(default_scene_path(), platform_, game_behaviours());
+    scene_->begin();
+    frames(3);
+    scene_->root().find("Title/Play_Page/New_Game")->button()->click();
+    frames(30);
+  }
+  ~RefusalOnThePadlock() override {
+    scene_.reset();
+    Global::reset_world_state();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) scene_->step(ScriptRunner::kFrameSeconds);
+  }
+  void tap_padlock() {
+    const Vec2 at = test_support::aim_at(*scene_, padlock());
+    scene_->input().push_pointer({PointerEvent::Kind::press, at});
+    frames(1);
+    scene_->input().push_pointer({PointerEvent::Kind::release, at});
+    frames(1);
+  }
+  Node& padlock() { return *scene_->root().find("Bg1/board6"); }
+  Node& look() { return *scene_->root().find("Bg1/board6/panel"); }
+  int refusals() { return test_support::sound_plays(*scene_, platform_, "wrong_clk_snd"); }
+
+  test_support::TempFolder folder_{"corvina-refusal"};
+  HeadlessPlatform platform_{PlatformKind::desktop, folder_.path(), 1};
+  std::unique_ptr<Scene> scene_;
+};
+
+TEST_F(RefusalOnThePadlock, TheLookSwingsAndComesBackToRestExactly) {
+  const Vec3 rest = look().local_position();
+  const Vec3 board = padlock().local_position();
+  const size_t lines = platform_.log_lines().size();
+  tap_padlock();
+  frames(3);
+  EXPECT_NE(look().local_position().x, rest.x) << "no swing";
+  EXPECT_EQ(padlock().local_position().x, board.x) << "the board and its collider stay put";
+  frames(30);
+  EXPECT_EQ(look().local_position().x, rest.x);
+  EXPECT_EQ(look().local_position().y, rest.y);
+  EXPECT_EQ(refusals(), 1);
+  EXPECT_EQ(platform_.log_lines().size(), lines) << "no line is logged for it";
+  EXPECT_FALSE(Global::hit_arr[6]);
+  EXPECT_TRUE(Global::mouse_enabled) << "the input gate is not touched";
+}
+
+TEST_F(RefusalOnThePadlock, TapsDuringASwingNeverMakeItDrift) {
+  const Vec3 rest = look().local_position();
+  for (int i = 0; i < 5; ++i) {
+    tap_padlock();
+    frames(2);
+  }
+  frames(30);
+  EXPECT_EQ(look().local_position().x, rest.x);
+  EXPECT_EQ(refusals(), 5);
+}
+
+TEST_F(RefusalOnThePadlock, ASceneSwitchesItOff) {
+  Global::find(scene_->root())->Custom_Script->refusal_feedback = false;
+  const Vec3 rest = look().local_position();
+  tap_padlock();
+  frames(3);
+  EXPECT_EQ(look().local_position().x, rest.x);
+  EXPECT_EQ(refusals(), 0);
+}
+
+}  // namespace
+}  // namespace corvina::interaction_test

@@ -1,0 +1,111 @@
+// The pause menu and the hotspot highlight as a player sees them, drawn off screen from the
+// game's own scene: the menu's panel over a dimmed room, and frames round exactly the
+// hotspots that a tap can reach.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "app/game_setup.h"
+#include "core/global.h"
+#include "corvina_paths.h"
+#include "platform/headless/script_runner.h"
+#include "platform/node.h"
+#include "platform/scene_loader.h"
+#include "render_fixture.h"
+
+namespace corvina::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GamePixels : public ::testing::Test {
+ protected:
+  GamePixels() {
+    Global::reset_world_state();
+    scene_ = load_scene(default_scene_path(), platform_, game_behaviours());
+    canvas_ = std::make_unique<OffscreenCanvas>(Vec2{800, 480});
+    renderer_ = std::make_unique<SceneRenderer>(
+        canvas_->renderer(), [this](std::string_view line) { platform_.log_warning(line); });
+    scene_->begin();
+    frames(3);
+    scene_->root().find("Title/Play_Page/New_Game")->button()->click();
+    frames(30);
+  }
+  ~GamePixels() override {
+    scene_.reset();
+    Global::reset_world_state();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) scene_->step(ScriptRunner::kFrameSeconds);
+  }
+  Pixels draw() {
+    renderer_->draw(*scene_);
+    return read_output(canvas_->renderer());
+  }
+  Node& node(const char* path) { return *scene_->root().find(path); }
+  // The screen pixel just inside the top edge of a node's collider, at its middle.
+  Vec2 top_edge(const char* path) {
+    const Node& n = node(path);
+    const BoxCollider2D& c = *n.collider();
+    const Vec3 top = n.world_transform().apply({c.offset.x, c.offset.y + c.size.y / 2, 0});
+    const Vec2 s = scene_->camera().world_to_screen(top);
+    return {s.x, s.y + 1};
+  }
+  static Rgba pixel(const Pixels& p, Vec2 at) {
+    return p.at(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
+  }
+  static int brightness(Rgba c) { return c.r + c.g + c.b; }
+
+  TempFolder folder_{"corvina-pause-pixels"};
+  HeadlessPlatform platform_{PlatformKind::desktop, folder_.path(), 1};
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<OffscreenCanvas> canvas_;
+  std::unique_ptr<SceneRenderer> renderer_;
+};
+
+TEST_F(GamePixels, TheMenuShowsItsPanelOverTheDimmedRoom) {
+  const Pixels room = draw();
+  scene_->input().push_key(Key::back);
+  frames(2);
+  ASSERT_TRUE(node("Pause/menu").active_in_hierarchy());
+  const Pixels menu = draw();
+  // The panel (560 x 430, centred) at a place no text or button covers: its right column's foot.
+  const Pixels panel = read_png(fs::path(CORVINA_ASSET_DIR) / "art/pause_panel.png");
+  ASSERT_FALSE(panel.empty());
+  EXPECT_TRUE(near(menu.at(620, 405), panel.at(500, 380), 12))
+      << "found " << ::testing::PrintToString(menu.at(620, 405));
+  // Outside the panel the room still shows, darker.
+  for (const auto& [x, y] : {std::pair{30, 460}, {780, 240}, {110, 10}})
+    EXPECT_LT(brightness(menu.at(x, y)), brightness(room.at(x, y)) * 3 / 4 + 1)
+        << "at " << x << ", " << y;
+  scene_->input().push_key(Key::back);
+  frames(2);
+  const Pixels resumed = draw();
+  EXPECT_TRUE(near(resumed.at(620, 405), room.at(620, 405))) << "the menu left its mark";
+}
+
+TEST_F(GamePixels, SpaceFramesTheReachableHotspotsAndNothingSwitchedOff) {
+  const Rgba frame{255, 217, 51, 255};
+  const Pixels before = draw();
+  for (const char* live : {"Bg1/obj1", "Bg1/zoom1"})
+    EXPECT_FALSE(near(pixel(before, top_edge(live)), frame, 40)) << live << " before Space";
+  scene_->input().set_key_held(Key::highlight, true);
+  frames(1);
+  const Pixels held = draw();
+  for (const char* live : {"Bg1/obj1", "Bg1/zoom1", "inventory/right_arw"})
+    EXPECT_TRUE(near(pixel(held, top_edge(live)), frame, 40))
+        << live << ": found " << ::testing::PrintToString(pixel(held, top_edge(live)));
+  // The tile waits inside the closed chest, switched off: no frame gives it away.
+  ASSERT_FALSE(node("Bg1/obj2").active_in_hierarchy());
+  EXPECT_TRUE(near(pixel(held, top_edge("Bg1/obj2")), pixel(before, top_edge("Bg1/obj2"))));
+  scene_->input().set_key_held(Key::highlight, false);
+  frames(1);
+  const Pixels released = draw();
+  EXPECT_TRUE(near(pixel(released, top_edge("Bg1/obj1")), pixel(before, top_edge("Bg1/obj1"))));
+}
+
+}  // namespace
+}  // namespace corvina::testing

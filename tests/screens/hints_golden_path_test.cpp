@@ -1,0 +1,146 @@
+// The hint table against the demo's golden path: the scripts that play the whole game
+// (tests/scripts/interaction/game_full*.script) are run as they are, with a check after every
+// line. Whatever step the player completes must be the step the hint named just before, and at
+// the end every step is done and no hint is left. A demo that gains, loses or reorders a step
+// fails here, naming the script line and the steps, until the table follows it. The walk ends
+// where the end screen shows, since that clears the progress.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_setup.h"
+#include "core/global.h"
+#include "corvina_paths.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/script_runner.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+#include "screens/HintTable.h"
+#include "tests/support/temp_folder.h"
+
+namespace corvina::screens_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> golden_path_scripts() {
+  std::vector<fs::path> scripts;
+  for (const auto& e : fs::directory_iterator(fs::path(CORVINA_TEST_DIR) / "scripts/interaction"))
+    if (e.path().filename().string().starts_with("game_full") && e.path().extension() == ".script")
+      scripts.push_back(e.path());
+  std::sort(scripts.begin(), scripts.end());
+  return scripts;
+}
+
+PlatformKind platform_of(const std::string& first_line) {
+  if (first_line.find("platform: web") != std::string::npos) return PlatformKind::web;
+  if (first_line.find("platform: android") != std::string::npos) return PlatformKind::android;
+  return PlatformKind::desktop;
+}
+
+// Follows the steps' done flags from one script line to the next.
+class HintWalk {
+ public:
+  HintWalk(const HintTable& table, const Node& end_screen) : table_(table), end_(end_screen) {
+    done_.assign(table.steps.steps.size(), false);
+  }
+
+  void check(const std::string& where) {
+    // The end screen clears the progress on purpose; the walk is over when it shows.
+    if (end_.active_in_hierarchy()) return;
+    const auto& steps = table_.steps.steps;
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const bool now = steps[i].done.holds();
+      if (now && !done_[i] && steps[i].name != due_)
+        faults_.push_back(where + ": '" + steps[i].name + "' was done while the hint named '" +
+                          (due_.empty() ? "nothing" : due_) + "'");
+      if (!now && done_[i]) faults_.push_back(where + ": '" + steps[i].name + "' is undone");
+      done_[i] = now;
+    }
+    const HintStep* due = table_.due_step();
+    due_ = due ? due->name : "";
+  }
+
+  std::vector<std::string> faults() const { return faults_; }
+  std::vector<std::string> steps_not_done() const {
+    std::vector<std::string> left;
+    for (size_t i = 0; i < done_.size(); ++i)
+      if (!done_[i]) left.push_back(table_.steps.steps[i].name);
+    return left;
+  }
+  const std::string& due() const { return due_; }
+
+ private:
+  const HintTable& table_;
+  const Node& end_;
+  std::vector<bool> done_;
+  std::string due_;
+  std::vector<std::string> faults_;
+};
+
+class HintsGoldenPath : public ::testing::TestWithParam<fs::path> {
+ protected:
+  ~HintsGoldenPath() override { Global::reset_world_state(); }
+  test_support::TempFolder folder_{"corvina-hints"};
+};
+
+TEST_P(HintsGoldenPath, TheDueHintIsAlwaysTheNextStepThePlayerTakes) {
+  std::ifstream in(GetParam());
+  ASSERT_TRUE(in) << GetParam();
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_FALSE(lines.empty());
+
+  Global::reset_world_state();
+  HeadlessPlatform platform(platform_of(lines.front()), folder_.path(), 1);
+  std::unique_ptr<Scene> scene = load_scene(default_scene_path(), platform, game_behaviours());
+  auto* table = scene->root().find("hints")->behaviour<HintTable>();
+  ASSERT_NE(table, nullptr) << "the game's scene has no hint table at 'hints'";
+  ASSERT_FALSE(table->steps.steps.empty());
+
+  const std::string name = GetParam().filename().string();
+  const Node* end_screen = scene->root().find("GameComplete");
+  ASSERT_NE(end_screen, nullptr);
+  HintWalk walk(*table, *end_screen);
+  ScriptRunner runner(*scene, platform);
+  add_game_script_commands(runner);
+  runner.add_command("hint check", 1, 1,
+                     [&](ScriptRunner::Context&, const auto& a) { walk.check(name + ":" + a[0]); });
+  // The script as it is, with a check after each of its commands.
+  std::ostringstream script;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const bool command = line.find_first_not_of(" \t") != std::string::npos &&
+                         line[line.find_first_not_of(" \t")] != '#';
+    const bool last = line.rfind("quit", 0) == 0;
+    if (last) script << "hint check " << i + 1 << "\n";
+    script << line << "\n";
+    if (command && !last) script << "hint check " << i + 1 << "\n";
+  }
+  scene->begin();
+  std::istringstream text(script.str());
+  std::ostringstream errors;
+  ASSERT_EQ(runner.run(text, name, errors), ScriptRunner::kPassed) << errors.str();
+
+  EXPECT_EQ(walk.faults(), std::vector<std::string>{});
+  EXPECT_EQ(walk.steps_not_done(), std::vector<std::string>{}) << "steps the path never took";
+  EXPECT_EQ(walk.due(), "") << "a hint is still due at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, HintsGoldenPath, ::testing::ValuesIn(golden_path_scripts()),
+                         [](const ::testing::TestParamInfo<fs::path>& script_info) {
+                           std::string n = script_info.param.stem().string();
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+}  // namespace
+}  // namespace corvina::screens_test

@@ -1,0 +1,224 @@
+// The pause menu, its end-screen buttons and the settings it keeps, on the game's own scene:
+// what ends the run, what asks for a fresh start, and what the save file holds then.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "app/game_setup.h"
+#include "core/global.h"
+#include "core/settings_file.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/script_runner.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+#include "screens/PauseMenu.h"
+#include "tests/support/case_names.h"
+#include "tests/support/scene_probe.h"
+#include "tests/support/temp_folder.h"
+
+namespace corvina::screens_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PauseMenuGame : public ::testing::Test {
+ protected:
+  ~PauseMenuGame() override {
+    scene_.reset();
+    Global::reset_world_state();
+  }
+
+  void launch(PlatformKind kind = PlatformKind::desktop) {
+    Global::reset_world_state();
+    platform_ = std::make_unique<HeadlessPlatform>(kind, folder_.path(), 7);
+    scene_ = load_scene(default_scene_path(), *platform_, game_behaviours());
+    scene_->begin();
+    frames(3);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) scene_->step(ScriptRunner::kFrameSeconds);
+  }
+  Node& node(const char* path) {
+    Node* n = scene_->root().find(path);
+    EXPECT_NE(n, nullptr) << path;
+    return *n;
+  }
+  void click(const char* path) {
+    node(path).button()->click();
+    frames(1);
+  }
+  void tap(const char* path) {
+    const Vec2 at = test_support::aim_at(*scene_, node(path));
+    scene_->input().push_pointer({PointerEvent::Kind::press, at});
+    frames(1);
+    scene_->input().push_pointer({PointerEvent::Kind::release, at});
+    frames(1);
+  }
+  void key(Key k) {
+    scene_->input().push_key(k);
+    frames(1);
+  }
+  void new_game() {
+    click("Title/Play_Page/New_Game");
+    frames(20);
+  }
+  // The finale's own switch: the rooms go, the end screen comes.
+  void reach_end_screen() {
+    node("Bg1").set_active(false);
+    node("GameComplete").set_active(true);
+    frames(3);
+  }
+  // What is on disk once the saves on their way have landed.
+  bool save_exists() const {
+    Global::FinishSaves(*platform_);
+    return fs::exists(folder_.path() / (std::string(kGameName) + ".txt"));
+  }
+
+  test_support::TempFolder folder_{"corvina-pause"};
+  std::unique_ptr<HeadlessPlatform> platform_;
+  std::unique_ptr<Scene> scene_;
+};
+
+TEST_F(PauseMenuGame, TitleKeepsTheProgressAndAsksForAFreshStart) {
+  launch();
+  new_game();
+  Global::hit_arr.set(1, true);
+  key(Key::back);
+  ASSERT_TRUE(node("Pause/menu").active_in_hierarchy());
+  click("Pause/menu/Title");
+  EXPECT_TRUE(platform_->restart_requested());
+  ASSERT_TRUE(save_exists());
+  // The step set just before is on disk, so the fresh start's title offers Resume with it.
+  launch();
+  EXPECT_TRUE(Global::resume);
+  EXPECT_TRUE(Global::hit_arr[1]);
+  EXPECT_TRUE(node("Title/Play_Page/Resume").active_in_hierarchy());
+}
+
+TEST_F(PauseMenuGame, QuitEndsTheRunWithTheProgressSaved) {
+  launch();
+  new_game();
+  Global::door_arr.set(3, true);
+  key(Key::back);
+  click("Pause/menu/Quit");
+  EXPECT_TRUE(platform_->quit_requested());
+  EXPECT_FALSE(platform_->restart_requested());
+  launch();
+  EXPECT_TRUE(Global::door_arr[3]);
+}
+
+TEST_F(PauseMenuGame, TheEndScreenOffersPlayAgainAndQuitWithoutBringingTheSaveBack) {
+  launch();
+  new_game();
+  reach_end_screen();
+  ASSERT_FALSE(save_exists()) << "the end screen clears the save";
+  EXPECT_TRUE(node("GameComplete/desktop_buttons/Play_again").active_in_hierarchy());
+  EXPECT_TRUE(node("Pause/pause_button").active_in_hierarchy());
+  click("GameComplete/desktop_buttons/Quit");
+  EXPECT_TRUE(platform_->quit_requested());
+  EXPECT_FALSE(save_exists()) << "quitting after the end must not write a save again";
+}
+
+TEST_F(PauseMenuGame, OnTheEndScreenEnterPlaysAgainAndEscapeOpensTheMenu) {
+  launch();
+  new_game();
+  reach_end_screen();
+  key(Key::back);
+  EXPECT_TRUE(node("Pause/menu").active_in_hierarchy());
+  key(Key::confirm);
+  EXPECT_FALSE(platform_->restart_requested()) << "in the menu Enter presses its focused button";
+  EXPECT_FALSE(node("Pause/menu").active_in_hierarchy()) << "which is Resume at first";
+  key(Key::confirm);
+  EXPECT_TRUE(platform_->restart_requested());
+  EXPECT_FALSE(save_exists());
+}
+
+TEST_F(PauseMenuGame, PlayAgainStartsAfreshWithNoResume) {
+  launch();
+  new_game();
+  reach_end_screen();
+  click("GameComplete/desktop_buttons/Play_again");
+  ASSERT_TRUE(platform_->restart_requested());
+  launch();
+  EXPECT_FALSE(Global::resume);
+  EXPECT_FALSE(node("Title/Play_Page/Resume").active_in_hierarchy());
+}
+
+TEST_F(PauseMenuGame, TheMenusChoicesAreKeptForTheNextLaunchAndTheSaveIsUntouched) {
+  launch();
+  new_game();
+  const fs::path save = folder_.path() / (std::string(kGameName) + ".txt");
+  auto save_bytes = [&] {
+    std::ifstream in(save, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  key(Key::back);
+  const std::string before = save_bytes();
+  click("Pause/menu/music_down");
+  click("Pause/menu/Sound");
+  click("Pause/menu/Fullscreen");
+  EXPECT_EQ(save_bytes(), before) << "the choices never go into the save";
+  launch();
+  EXPECT_EQ(scene_->find_active<PauseMenu>()->settings(), (Settings{0.75f, 1, false, true}));
+  EXPECT_FLOAT_EQ(platform_->recording_audio().master_volume(), 0);
+  EXPECT_TRUE(platform_->fullscreen());
+}
+
+// A window manager that keeps the window as it is, whatever the game asks.
+class NoFullscreenPlatform : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  void set_fullscreen(bool) override {}
+};
+
+TEST_F(PauseMenuGame, AWindowThatCannotGoFullscreenLeavesTheChoiceAsItWas) {
+  std::string why;
+  ASSERT_TRUE(write_settings_file(settings_path(folder_.path()), Settings{1, 1, true, true}, why));
+  platform_ = std::make_unique<NoFullscreenPlatform>(PlatformKind::desktop, folder_.path(), 7);
+  scene_ = load_scene(default_scene_path(), *platform_, game_behaviours());
+  scene_->begin();
+  frames(10);
+  EXPECT_TRUE(read_settings_file(settings_path(folder_.path()), why).fullscreen);
+  // A change the window does report (F11 on and off again) is kept.
+  platform_->Platform::set_fullscreen(true);
+  frames(1);
+  platform_->Platform::set_fullscreen(false);
+  frames(1);
+  EXPECT_FALSE(read_settings_file(settings_path(folder_.path()), why).fullscreen);
+}
+
+struct OtherPlatformCase {
+  const char* name;
+  PlatformKind kind;
+};
+using test_support::PrintTo;
+
+class PauseMenuElsewhere : public PauseMenuGame,
+                           public ::testing::WithParamInterface<OtherPlatformCase> {};
+
+TEST_P(PauseMenuElsewhere, NeitherMenuNorItsButtonsNorEscapeChangeAnything) {
+  launch(GetParam().kind);
+  new_game();
+  EXPECT_FALSE(node("Pause").active_in_hierarchy());
+  tap("Bg1/zoom1");
+  ASSERT_TRUE(Global::zoom);
+  key(Key::back);
+  EXPECT_TRUE(Global::zoom) << "Escape leaves the close-up open there";
+  EXPECT_TRUE(node("zoom_container/zoom1").active_in_hierarchy());
+  EXPECT_FALSE(fs::exists(settings_path(folder_.path())));
+  reach_end_screen();
+  EXPECT_FALSE(node("GameComplete/desktop_buttons").active_in_hierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PauseMenuElsewhere,
+                         ::testing::Values(OtherPlatformCase{"Web", PlatformKind::web},
+                                           OtherPlatformCase{"Android", PlatformKind::android}),
+                         test_support::CaseName());
+
+}  // namespace
+}  // namespace corvina::screens_test

@@ -1,0 +1,84 @@
+// Plays a headless script (tests/scripts/**/*.script, docs/scripting.md) in the browser with
+// real mouse presses on the page: its taps and drags become mouse actions at the points the
+// script would aim at, its waits run the game's clock, and its `expect active`/`expect
+// inactive` lines are checked. Everything else a script expects (flags, logs, the save) is the
+// headless run's to check; here only the page's own way in counts.
+'use strict';
+
+const fs = require('node:fs');
+const { aim, advance, nodeActive } = require('./support');
+
+const kFrame = 1 / 60;
+
+function parse(file) {
+  const lines = [];
+  fs.readFileSync(file, 'utf8').split('\n').forEach((text, i) => {
+    const words = text.replace(/#.*/, '').trim().split(/\s+/).filter(Boolean);
+    if (words.length) lines.push({ line: i + 1, words });
+  });
+  return lines;
+}
+
+async function point(page, target, where) {
+  const at = await aim(page, target);
+  if (!at) throw new Error(where + ': nothing to aim at in the page: ' + JSON.stringify(target));
+  return at;
+}
+
+// `onScreenshot(file)`, when given, is called at each `screenshot FILE` line.
+async function play(page, file, { onScreenshot } = {}) {
+  const name = require('node:path').basename(file);
+  for (const { line, words } of parse(file)) {
+    const where = name + ':' + line;
+    const [command, ...args] = words;
+    if (command === 'quit') return;
+    if (command === 'wait') {
+      await advance(page, Number(args[0]));
+    } else if (command === 'frames') {
+      await advance(page, Number(args[0]) * kFrame);
+    } else if (command === 'tap') {
+      // "tap PATH", or "tap item N" on the bar's picture of an item.
+      const at = await point(page, args[0] === 'item' ? { item: Number(args[1]) } : args[0], where);
+      await page.mouse.move(at.x, at.y);
+      await page.mouse.down();
+      await advance(page, kFrame);
+      await page.mouse.up();
+      await advance(page, kFrame);
+    } else if (command === 'press' || command === 'move') {
+      const at = await point(page, args[0], where);
+      await page.mouse.move(at.x, at.y);
+      if (command === 'press') await page.mouse.down();
+      await advance(page, kFrame);
+    } else if (command === 'release') {
+      await page.mouse.up();
+      await advance(page, kFrame);
+    } else if (command === 'drag') {
+      // "drag PATH PATH" and "drag item N PATH": press, twelve moves and the release, a frame
+      // after each.
+      const byItem = args[0] === 'item';
+      const from = await point(page, byItem ? { item: Number(args[1]) } : args[0], where);
+      const to = await point(page, byItem ? args[2] : args[1], where);
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await advance(page, kFrame);
+      for (let i = 1; i <= 12; ++i) {
+        await page.mouse.move(from.x + (to.x - from.x) * i / 12, from.y + (to.y - from.y) * i / 12);
+        await advance(page, kFrame);
+      }
+      await page.mouse.up();
+      await advance(page, kFrame);
+    } else if (command === 'key' && args[0] === 'back') {
+      await page.keyboard.press('Escape');
+      await advance(page, kFrame);
+    } else if (command === 'screenshot' && onScreenshot) {
+      await onScreenshot(args[0], where);
+    } else if (command === 'expect' && (args[0] === 'active' || args[0] === 'inactive')) {
+      const active = await nodeActive(page, args[1]);
+      if (active !== (args[0] === 'active'))
+        throw new Error(where + ': expected ' + args[1] + ' ' + args[0] + ', it is ' +
+                        (active === null ? 'missing' : active ? 'active' : 'inactive'));
+    }
+  }
+}
+
+module.exports = { play, parse };
