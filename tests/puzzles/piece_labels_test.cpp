@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/node.h"
-#include "platform/sdl/draw_list.h"
+#include "platform/render/draw_list.h"
 #include "platform/sdl/frame_capture.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "platform/sdl/scene_renderer.h"
