@@ -93,6 +93,16 @@ void Door_script::on_pointer_down() {
   hide_show_fun();
 }
 
+void Door_script::show_opened_doors(Node& root) {
+  for (const auto& b : root.behaviours()) {
+    auto* door = dynamic_cast<Door_script*>(b.get());
+    if (!door) continue;
+    const int number = door->door_val != 0 ? door->door_val : name_number(root.name(), 4);
+    if (Global::door_arr[number]) door->hide_show_fun();
+  }
+  for (const auto& child : root.children()) show_opened_doors(*child);
+}
+
 void Door_script::hide_show_fun() {
   switch_child(node(), "panel", false);
   switch_child(node(), "object", true);

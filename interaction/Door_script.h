@@ -50,6 +50,12 @@ class Door_script : public Behaviour {
   /// Switches "panel" off and "object" on, then `hide_arr` off and `show_arr` on.
   void hide_show_fun();
 
+  /// Shows the opened state of every opened door below `root`, also of doors whose node has
+  /// not shown yet. A door starts up only when its node first shows, and a door in a close-up
+  /// may switch parts of its room (the hall's cabinet looks open once its close-up's doors
+  /// are): entering the game calls this so that a resumed game shows those parts from the start.
+  static void show_opened_doors(Node& root);
+
   /// Puts the class-wide state back as in a fresh process.
   static void reset_class_state();
 

@@ -3,6 +3,7 @@
 #include "core/Custom_Script.h"
 #include "core/global.h"
 #include "core/mobile_ad_controller.h"
+#include "interaction/Door_script.h"
 #include "platform/node.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -46,6 +47,7 @@ void Title::enter_game() {
   set_active(canvas, "Bg1", true);
   set_active(canvas, "inventory", true);
   set_active(canvas, "inventory/Boxes", true);
+  Door_script::show_opened_doors(canvas);
   Global->Play_Sound("Bg_snd");
 }
 

@@ -367,14 +367,14 @@ item brass_dial.png 36 36 \
   -draw 'rectangle 17,2 19,4' -draw 'rectangle 32,17 34,19' -draw 'rectangle 17,32 19,34' \
   -draw 'rectangle 2,17 4,19'
 
-# The window key (48 x 22, item 20): a long dark iron key with a ring bow, unlike the small
-# steel key.
+# The window key (48 x 22, item 20): a long iron key with a ring bow, unlike the small steel
+# key. Mid grey with a light edge, so that it stands out on the bar's dark slots and the dial.
 item window_key.png 48 22 \
-  -fill '#4a4e58' -draw 'circle 10,11 10,2' -draw 'rectangle 17,9 44,13' \
+  -fill '#9298a4' -draw 'circle 10,11 10,2' -draw 'rectangle 17,9 44,13' \
   -draw 'rectangle 36,13 39,20' -draw 'rectangle 41,13 44,18' \
-  -fill none -stroke '#4a4e58' -strokewidth 0 \
+  -fill none -stroke '#9298a4' -strokewidth 0 \
   -fill "$outline" -draw 'circle 10,11 10,6' \
-  -fill '#8a909c' -draw 'rectangle 18,10 43,10'
+  -fill '#d4d8e0' -draw 'rectangle 18,10 43,10'
 square window_key_icon.png window_key.png
 
 # The tick a solved puzzle shows on its panel (90 x 90): a green tick on a gold disc.

@@ -3,15 +3,19 @@
 // line. Whatever step the player completes must be the step the hint named just before, and at
 // the end every step is done and no hint is left. A demo that gains, loses or reorders a step
 // fails here, naming the script line and the steps, until the table follows it. The walk ends
-// where the end screen shows, since that clears the progress.
+// where the end screen shows, since that clears the progress. A `relaunch` starts the game anew
+// over the same data folder, as the headless runner does, and the walk goes on from the saved
+// progress; a script for several platforms is walked in its desktop run.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_setup.h"
@@ -22,6 +26,7 @@
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
+#include "platform/text_concat.h"
 #include "screens/HintTable.h"
 #include "tests/support/temp_folder.h"
 
@@ -40,22 +45,37 @@ std::vector<fs::path> golden_path_scripts() {
 }
 
 PlatformKind platform_of(const std::string& first_line) {
+  if (first_line.rfind("# platforms:", 0) == 0) return PlatformKind::desktop;
   if (first_line.find("platform: web") != std::string::npos) return PlatformKind::web;
   if (first_line.find("platform: android") != std::string::npos) return PlatformKind::android;
   return PlatformKind::desktop;
 }
 
+// The line as the desktop run of a script for several platforms reads it: "[desktop] X" is X,
+// a line for another platform is left out (empty).
+std::string desktop_line(const std::string& line) {
+  if (line.empty() || line.front() != '[') return line;
+  const std::string mark = "[desktop] ";
+  return line.rfind(mark, 0) == 0 ? line.substr(mark.size()) : std::string();
+}
+
 // Follows the steps' done flags from one script line to the next.
 class HintWalk {
  public:
-  HintWalk(const HintTable& table, const Node& end_screen) : table_(table), end_(end_screen) {
-    done_.assign(table.steps.steps.size(), false);
+  explicit HintWalk(size_t steps) { done_.assign(steps, false); }
+  /// The table and end screen of the launch that runs now.
+  void bind(const HintTable& table, const Node& end_screen) {
+    table_ = &table;
+    end_ = &end_screen;
+    named_.clear();
+    for (const HintStep& step : table.steps.steps)
+      for (const FlagTerm& t : step.done.terms) named_.insert({t.kind, t.number});
   }
 
   void check(const std::string& where) {
     // The end screen clears the progress on purpose; the walk is over when it shows.
-    if (end_.active_in_hierarchy()) return;
-    const auto& steps = table_.steps.steps;
+    if (end_->active_in_hierarchy()) return;
+    const auto& steps = table_->steps.steps;
     for (size_t i = 0; i < steps.size(); ++i) {
       const bool now = steps[i].done.holds();
       if (now && !done_[i] && steps[i].name != due_)
@@ -64,7 +84,10 @@ class HintWalk {
       if (!now && done_[i]) faults_.push_back(where + ": '" + steps[i].name + "' is undone");
       done_[i] = now;
     }
-    const HintStep* due = table_.due_step();
+    for (const FlagTerm::Kind kind : kProgress)
+      for (int n = 1; n <= 104; ++n)
+        if (FlagTerm{kind, n}.holds()) progress_.insert({kind, n});
+    const HintStep* due = table_->due_step();
     due_ = due ? due->name : "";
   }
 
@@ -72,17 +95,44 @@ class HintWalk {
   std::vector<std::string> steps_not_done() const {
     std::vector<std::string> left;
     for (size_t i = 0; i < done_.size(); ++i)
-      if (!done_[i]) left.push_back(table_.steps.steps[i].name);
+      if (!done_[i]) left.push_back(table_->steps.steps[i].name);
     return left;
   }
   const std::string& due() const { return due_; }
+  /// The progress flags (hit, obj, code, door) that the path set and that no step's `done`
+  /// names: a step of the path that the table lacks, such as an item placed on its way.
+  std::vector<std::string> progress_without_step() const {
+    std::vector<std::string> left;
+    for (const auto& [kind, n] : progress_)
+      if (!named_.count({kind, n})) left.push_back(concat(kind_name(kind), " ", std::to_string(n)));
+    return left;
+  }
 
  private:
-  const HintTable& table_;
-  const Node& end_;
+  const HintTable* table_ = nullptr;
+  const Node* end_ = nullptr;
   std::vector<bool> done_;
   std::string due_;
   std::vector<std::string> faults_;
+  std::set<std::pair<FlagTerm::Kind, int>> progress_;
+  std::set<std::pair<FlagTerm::Kind, int>> named_;  // in the steps' `done` conditions
+
+  static constexpr FlagTerm::Kind kProgress[] = {FlagTerm::Kind::hit, FlagTerm::Kind::obj,
+                                                 FlagTerm::Kind::code, FlagTerm::Kind::door};
+  static const char* kind_name(FlagTerm::Kind kind) {
+    switch (kind) {
+      case FlagTerm::Kind::hit:
+        return "hit";
+      case FlagTerm::Kind::obj:
+        return "obj";
+      case FlagTerm::Kind::code:
+        return "code";
+      case FlagTerm::Kind::door:
+        return "door";
+      default:
+        return "other";
+    }
+  }
 };
 
 class HintsGoldenPath : public ::testing::TestWithParam<fs::path> {
@@ -98,40 +148,56 @@ TEST_P(HintsGoldenPath, TheDueHintIsAlwaysTheNextStepThePlayerTakes) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   ASSERT_FALSE(lines.empty());
 
-  Global::reset_world_state();
-  HeadlessPlatform platform(platform_of(lines.front()), folder_.path(), 1);
-  std::unique_ptr<Scene> scene = load_scene(default_scene_path(), platform, game_behaviours());
-  auto* table = scene->root().find("hints")->behaviour<HintTable>();
-  ASSERT_NE(table, nullptr) << "the game's scene has no hint table at 'hints'";
-  ASSERT_FALSE(table->steps.steps.empty());
-
+  const PlatformKind kind = platform_of(lines.front());
   const std::string name = GetParam().filename().string();
-  const Node* end_screen = scene->root().find("GameComplete");
-  ASSERT_NE(end_screen, nullptr);
-  HintWalk walk(*table, *end_screen);
-  ScriptRunner runner(*scene, platform);
-  add_game_script_commands(runner);
-  runner.add_command("hint check", 1, 1,
-                     [&](ScriptRunner::Context&, const auto& a) { walk.check(name + ":" + a[0]); });
-  // The script as it is, with a check after each of its commands.
-  std::ostringstream script;
+  // The script as it is, with a check after each of its commands, cut into launches at each
+  // `relaunch`.
+  std::vector<std::string> launches(1);
   for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    const bool command = line.find_first_not_of(" \t") != std::string::npos &&
-                         line[line.find_first_not_of(" \t")] != '#';
+    const std::string line = desktop_line(lines[i]);
+    const size_t first = line.find_first_not_of(" \t");
+    const bool command = first != std::string::npos && line[first] != '#';
+    if (line == "relaunch") {
+      launches.emplace_back();
+      continue;
+    }
     const bool last = line.rfind("quit", 0) == 0;
-    if (last) script << "hint check " << i + 1 << "\n";
-    script << line << "\n";
-    if (command && !last) script << "hint check " << i + 1 << "\n";
+    std::string& script = launches.back();
+    if (last) script += concat("hint check ", std::to_string(i + 1), "\n");
+    script += line + "\n";
+    if (command && !last) script += concat("hint check ", std::to_string(i + 1), "\n");
   }
-  scene->begin();
-  std::istringstream text(script.str());
-  std::ostringstream errors;
-  ASSERT_EQ(runner.run(text, name, errors), ScriptRunner::kPassed) << errors.str();
 
-  EXPECT_EQ(walk.faults(), std::vector<std::string>{});
-  EXPECT_EQ(walk.steps_not_done(), std::vector<std::string>{}) << "steps the path never took";
-  EXPECT_EQ(walk.due(), "") << "a hint is still due at the end";
+  std::unique_ptr<HintWalk> walk;
+  for (const std::string& launch : launches) {
+    reset_game_state();
+    HeadlessPlatform platform(kind, folder_.path(), 1);
+    std::unique_ptr<Scene> scene = load_scene(default_scene_path(), platform, game_behaviours());
+    auto* table = scene->root().find("hints")->behaviour<HintTable>();
+    ASSERT_NE(table, nullptr) << "the game's scene has no hint table at 'hints'";
+    ASSERT_FALSE(table->steps.steps.empty());
+    const Node* end_screen = scene->root().find("GameComplete");
+    ASSERT_NE(end_screen, nullptr);
+    if (!walk) walk = std::make_unique<HintWalk>(table->steps.steps.size());
+    walk->bind(*table, *end_screen);
+    ScriptRunner runner(*scene, platform);
+    add_game_script_commands(runner);
+    runner.add_command("hint check", 1, 1, [&](ScriptRunner::Context&, const auto& a) {
+      walk->check(concat(name, ":", a[0]));
+    });
+    scene->begin();
+    std::istringstream text(launch);
+    std::ostringstream errors;
+    ASSERT_EQ(runner.run(text, name, errors), ScriptRunner::kPassed) << errors.str();
+    // As a player quits: the saves asked for are on disk before the next launch reads them.
+    Global::FinishSaves(platform);
+  }
+
+  EXPECT_EQ(walk->faults(), std::vector<std::string>{});
+  EXPECT_EQ(walk->steps_not_done(), std::vector<std::string>{}) << "steps the path never took";
+  EXPECT_EQ(walk->due(), "") << "a hint is still due at the end";
+  EXPECT_EQ(walk->progress_without_step(), std::vector<std::string>{})
+      << "progress on the path that no step of the table names";
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, HintsGoldenPath, ::testing::ValuesIn(golden_path_scripts()),
