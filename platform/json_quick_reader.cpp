@@ -207,6 +207,31 @@ class QuickReader {
 
   static bool digit(char c) { return c >= '0' && c <= '9'; }
 
+  // A decimal of at most 15 digits with a power of ten up to 22 either way: both are exact
+  // doubles, so one multiplication or division rounds as the C library's reading does. False
+  // for other powers, which take the C library's reading.
+  static bool exact_double(const char* int_digits, const char* int_end, const char* fraction,
+                           const char* fraction_end, const char* exponent, const char* end,
+                           bool exponent_negative, bool negative, double& out) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    long long mantissa = 0;
+    for (const char* d = int_digits; d != int_end; ++d) mantissa = mantissa * 10 + (*d - '0');
+    for (const char* d = fraction; d != fraction_end; ++d) mantissa = mantissa * 10 + (*d - '0');
+    long long power = 0;
+    for (const char* d = exponent; d != end; ++d) power = power * 10 + (*d - '0');
+    const long long scale = (exponent_negative ? -power : power) - (fraction_end - fraction);
+    if (scale < -22 || scale > 22) return false;
+    double v = static_cast<double>(mantissa);
+    if (scale >= 0)
+      v *= kPowers[scale];
+    else
+      v /= kPowers[-scale];
+    out = negative ? -v : v;
+    return true;
+  }
+
   // A number as the full parser reads it: an integer when it has no fraction or exponent and
   // fits, a double otherwise; a double too large is left to the full parser's message.
   bool number() {
@@ -221,19 +246,43 @@ class QuickReader {
     } else {
       return false;
     }
+    const char* int_end = p_;
+    const char* fraction = p_;
     bool integer = true;
     if (p_ != end_ && *p_ == '.') {
       integer = false;
-      ++p_;
+      fraction = ++p_;
       if (p_ == end_ || !digit(*p_)) return false;
       while (p_ != end_ && digit(*p_)) ++p_;
     }
+    const char* fraction_end = p_;
+    const char* exponent = p_;
+    bool exponent_negative = false;
     if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
       integer = false;
       ++p_;
-      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) exponent_negative = *p_++ == '-';
+      exponent = p_;
       if (p_ == end_ || !digit(*p_)) return false;
       while (p_ != end_ && digit(*p_)) ++p_;
+    }
+    if (integer && p_ - start <= 18 + negative) {
+      // Up to 18 digits cannot overflow: no need for the C library's reading.
+      unsigned long long digits = 0;
+      for (const char* d = start + negative; d != p_; ++d)
+        digits = digits * 10 + static_cast<unsigned>(*d - '0');
+      if (negative) return put(json(-static_cast<json::number_integer_t>(digits))) != nullptr;
+      return put(json(static_cast<json::number_unsigned_t>(digits))) != nullptr;
+    }
+    if (!integer) {
+      const auto digits = (int_end - start - negative) + (fraction_end - fraction);
+      double v = 0;
+      if (digits <= 15 && p_ - exponent <= 3 &&
+          exact_double(start + negative, int_end, fraction, fraction_end, exponent, p_,
+                       exponent_negative, negative, v)) {
+        put(json(v));
+        return true;
+      }
     }
     token_.assign(start, p_);
     char* stop = nullptr;

@@ -288,18 +288,20 @@ class Loader : public FieldContext {
 
   template <class T>
   void read(const json& j, const char* key, T& out) {
-    if (!j.contains(key)) return;
+    const auto it = j.find(key);
+    if (it == j.end()) return;
     field_ = key;
-    FieldCodec<T>::read(j[key], out, *this);
+    FieldCodec<T>::read(*it, out, *this);
     field_.clear();
   }
 
-  void only_keys(const json& j, std::initializer_list<const char*> keys, const char* what) {
+  // The keys are views so that a key of another length is told apart without reading it.
+  void only_keys(const json& j, std::initializer_list<std::string_view> keys, const char* what) {
     if (!j.is_object())
       fail(std::string("expected ") + what + " as an object, found " + json_kind(j));
     for (auto it = j.begin(); it != j.end(); ++it) {
       bool known = false;
-      for (const char* k : keys) known = known || it.key() == k;
+      for (std::string_view k : keys) known = known || it.key() == k;
       if (!known) fail(std::string("unknown key \"") + it.key() + "\" in " + what);
     }
   }

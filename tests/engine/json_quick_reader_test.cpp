@@ -80,7 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
              Reader::quick},
         Text{"IntegersTooLargeAreDoubles", "[18446744073709551616, -9223372036854775809]",
              Reader::quick},
-        Text{"Doubles", "[1.0, -0.5, 2e3, 2E-3, 1.25e+2, 0.1]", Reader::quick},
+        Text{"Doubles", "[1.0, -0.5, 2e3, 2E-3, 1.25e+2, 0.1, -0.0, 0e5]", Reader::quick},
+        Text{"DoublesBeyondTheExactPowers",
+             "[1e23, 1e-23, 1234567890123456.7, 0.1234567890123456789, 5e0001, 2.5e-300]",
+             Reader::quick},
+        Text{"IntegersOfManyDigits",
+             "[123456789012345678, -123456789012345678, 1234567890123456789, "
+             "-1234567890123456789, 9007199254740993]",
+             Reader::quick},
         Text{"SimpleEscapes", R"(["q\"b\\s\/b\bf\fn\nr\rt\t"])", Reader::quick},
         Text{"Utf8", "[\"caf\xC3\xA9 \xE2\x80\xA6 \xF0\x9F\x94\x91\"]", Reader::quick},
         Text{"NestedToTheLimit", "[[[[[[[[1]]]]]]]]", Reader::quick},
@@ -105,6 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
         Text{"Utf16SurrogateAsUtf8", "[\"\xED\xA0\x80\"]", Reader::full},
         Text{"BeyondUnicode", "[\"\xF4\x90\x80\x80\"]", Reader::full}),
     test_support::CaseName());
+
+// Decimals of every length and power near the exact ones, against nlohmann's reading.
+TEST(JsonQuickReaderNumbers, DecimalsReadAsTheFullParserReadsThem) {
+  std::string text = "[";
+  for (const char* digits : {"1", "7", "0.1", "3.14159", "123456.789", "99999999999999.9",
+                             "0.000000000000001", "123456789012345", "4503599627370497.5"})
+    for (int power = -25; power <= 25; ++power)
+      for (const char* sign : {"", "-"})
+        text += std::string(sign) + digits + "e" + std::to_string(power) + ",";
+  text += "0]";
+  json quick;
+  ASSERT_TRUE(read_json_quickly(text, kDepth, quick));
+  const json full = json::parse(text);
+  ASSERT_EQ(quick.size(), full.size());
+  for (size_t i = 0; i < full.size(); ++i)
+    ASSERT_EQ(quick[i].get<double>(), full[i].get<double>()) << full[i].dump();
+}
 
 // The speed holds for the game itself: every scene file it ships is taken by the quick reader.
 TEST(JsonQuickReaderGameFiles, TakesEveryFileOfTheGamesScene) {
