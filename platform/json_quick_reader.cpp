@@ -69,7 +69,8 @@ class QuickReader {
           if (p_ == end_ || *p_ != ':') return false;
           ++p_;
           // A repeated key keeps the last value, as with the full parser.
-          slot_ = &(*open_.back())[key];
+          slot_ =
+              &open_.back()->get_ref<json::object_t&>().try_emplace(std::move(key)).first->second;
           next = Next::value;
           continue;
         }
@@ -92,6 +93,8 @@ class QuickReader {
       // Pointers into an array stay valid: nothing is added to it while its last element is
       // open.
       auto& items = top.get_ref<json::array_t&>();
+      // Most arrays of a scene are points and colours: one allocation instead of three.
+      if (items.capacity() == 0) items.reserve(4);
       items.push_back(std::move(v));
       return &items.back();
     }
