@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/json_quick_reader.h"
 #include "platform/text_concat.h"
 
 namespace corvina {
@@ -100,6 +101,10 @@ class DocumentBuilder {
 
 ParsedDocument parse_document(std::string_view text, size_t max_depth) {
   ParsedDocument out;
+  // Most scene files are read by the quick reader; the full parser reads the rest, and finds
+  // and places any fault.
+  if (read_json_quickly(text, max_depth, out.value)) return out;
+  out.value = json();
   DocumentBuilder builder(out, max_depth);
   json::sax_parse(text.begin(), text.end(), &builder);
   return out;

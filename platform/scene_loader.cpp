@@ -92,12 +92,14 @@ class Loader : public FieldContext {
   /// Builds the scene from the parsed text, then lets go of everything only loading needed.
   void build() {
     guarded([&] {
-      const json& doc = *main_;
+      json& doc = *main_;
       if (!doc.is_object() || !doc.contains("root"))
         fail("expected an object with a \"root\" node");
       for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "root" && it.key() != "format") fail("unknown key \"" + it.key() + "\"");
       build_node(doc["root"], nullptr, 1);
+      // The pending nodes hold what they still need; the rest of the document can go.
+      main_.reset();
       // Behaviours are made once every node exists, and their fields are read once every
       // behaviour exists, so references may point anywhere in the tree.
       for (auto& p : pending_) create_behaviours(p);
@@ -105,7 +107,7 @@ class Loader : public FieldContext {
       for (auto& p : pending_) bind_button(p);
     });
     std::vector<PendingNode>().swap(pending_);
-    includes_.clear();
+    include_texts_.clear();
     resolved_.clear();
     folders_.clear();
     main_.reset();
@@ -125,11 +127,15 @@ class Loader : public FieldContext {
     }
   }
 
+  // What the later passes read of a node, taken out of its document so that each document
+  // goes as soon as its nodes exist.
   struct PendingNode {
-    Node* node;
-    const json* desc;
+    Node* node = nullptr;
+    size_t file = 0;  // index in files_ of the file the node was written in
+    bool has_behaviours = false, has_on_click = false;
+    json behaviour_list;  // the node's "behaviours"
+    json on_click;        // its button's "on_click"
     std::vector<Behaviour*> behaviours;
-    size_t file;  // index in files_ of the file the node was written in
   };
   struct Resolved {
     enum Outcome { found, outside, missing, unreadable } outcome;
@@ -282,23 +288,25 @@ class Loader : public FieldContext {
 
   template <class T>
   void read(const json& j, const char* key, T& out) {
-    if (!j.contains(key)) return;
+    const auto it = j.find(key);
+    if (it == j.end()) return;
     field_ = key;
-    FieldCodec<T>::read(j[key], out, *this);
+    FieldCodec<T>::read(*it, out, *this);
     field_.clear();
   }
 
-  void only_keys(const json& j, std::initializer_list<const char*> keys, const char* what) {
+  // The keys are views so that a key of another length is told apart without reading it.
+  void only_keys(const json& j, std::initializer_list<std::string_view> keys, const char* what) {
     if (!j.is_object())
       fail(std::string("expected ") + what + " as an object, found " + json_kind(j));
     for (auto it = j.begin(); it != j.end(); ++it) {
       bool known = false;
-      for (const char* k : keys) known = known || it.key() == k;
+      for (std::string_view k : keys) known = known || it.key() == k;
       if (!known) fail(std::string("unknown key \"") + it.key() + "\" in " + what);
     }
   }
 
-  void build_node(const json& j, Node* parent, int level) {
+  void build_node(json& j, Node* parent, int level) {
     if (!j.is_object()) {
       at_parent(parent);
       fail("expected a node object, found " + json_kind(j));
@@ -335,10 +343,21 @@ class Loader : public FieldContext {
     read(j, "rotation", v);
     n.set_local_rotation(v);
     read_parts(j, n);
-    pending_.push_back({&n, &j, {}, file_index_});
+    PendingNode& p = pending_.emplace_back();
+    p.node = &n;
+    p.file = file_index_;
+    if (j.contains("behaviours")) {
+      p.has_behaviours = true;
+      p.behaviour_list = std::move(j["behaviours"]);
+    }
+    // The button part is an object: read_parts has checked it.
+    if (j.contains("button") && j["button"].contains("on_click")) {
+      p.has_on_click = true;
+      p.on_click = std::move(j["button"]["on_click"]);
+    }
     if (j.contains("children")) {
       if (!j["children"].is_array()) fail("\"children\" must be an array");
-      for (const json& c : j["children"]) {
+      for (json& c : j["children"]) {
         if (c.is_object() && c.contains("include"))
           build_included(c, n, level);
         else
@@ -373,21 +392,22 @@ class Loader : public FieldContext {
     field_.clear();
     const std::string outer = file_;
     const size_t outer_index = file_index_;
-    auto found = includes_.find(file.full_path);
-    if (found == includes_.end()) {
-      const std::optional<std::string> text = read_whole_file(file.full_path);
+    auto found = include_texts_.find(file.full_path);
+    if (found == include_texts_.end()) {
+      std::optional<std::string> text = read_whole_file(file.full_path);
       if (!text) fail(concat("cannot open the included file '", file.path, "'"));
-      file_ = file.full_path;
-      auto doc = std::make_unique<json>(parse(*text, &parent, parent_level));
-      found = includes_.emplace(file.full_path, std::move(doc)).first;
+      found = include_texts_.emplace(file.full_path, std::move(*text)).first;
     }
+    file_ = file.full_path;
+    // Parsed for each include, and let go once its nodes exist: the text is far smaller
+    // than its document.
+    json nodes = parse(found->second, &parent, parent_level);
     files_.push_back(file.full_path);
     file_ = file.full_path;
     file_index_ = files_.size() - 1;
     include_chain_.push_back({file.path, file.full_path});
-    const json& nodes = *found->second;
     if (nodes.is_array()) {
-      for (const json& n : nodes) build_node(n, &parent, parent_level + 1);
+      for (json& n : nodes) build_node(n, &parent, parent_level + 1);
     } else {
       build_node(nodes, &parent, parent_level + 1);
     }
@@ -513,8 +533,8 @@ class Loader : public FieldContext {
 
   void create_behaviours(PendingNode& p) {
     at_pending(p);
-    if (!p.desc->contains("behaviours")) return;
-    const json& list = (*p.desc)["behaviours"];
+    if (!p.has_behaviours) return;
+    const json& list = p.behaviour_list;
     if (!list.is_array()) fail("\"behaviours\" must be an array");
     for (const json& b : list) {
       if (!b.is_object() || !b.contains("type") || !b["type"].is_string())
@@ -531,8 +551,8 @@ class Loader : public FieldContext {
 
   void read_fields(PendingNode& p) {
     at_pending(p);
-    if (!p.desc->contains("behaviours")) return;
-    const json& list = (*p.desc)["behaviours"];
+    if (!p.has_behaviours) return;
+    const json& list = p.behaviour_list;
     for (size_t i = 0; i < list.size(); ++i) {
       Behaviour& b = *p.behaviours[i];
       behaviour_ = b.type().name;
@@ -551,11 +571,9 @@ class Loader : public FieldContext {
 
   void bind_button(PendingNode& p) {
     at_pending(p);
-    if (!p.desc->contains("button")) return;
-    const json& s = (*p.desc)["button"];
-    if (!s.contains("on_click")) return;
+    if (!p.has_on_click) return;
     field_ = "on_click";
-    const json& list = s["on_click"];
+    const json& list = p.on_click;
     if (!list.is_array()) fail("expected an array of listeners");
     for (size_t i = 0; i < list.size(); ++i) {
       push(concat("[", std::to_string(i), "]"));
@@ -597,8 +615,8 @@ class Loader : public FieldContext {
   std::vector<std::string> files_;  // every file that nodes were read from
   size_t file_index_ = 0;
   std::vector<OpenFile> include_chain_;  // the main file and the includes being read
-  // Included documents by full path, kept while loading: pending nodes point into them.
-  std::map<std::string, std::unique_ptr<json>> includes_;
+  // The texts of included files by full path: a file included twice is read once.
+  std::map<std::string, std::string> include_texts_;
   std::unordered_map<std::string, Resolved> resolved_;
   std::unordered_map<std::string, fs::path> folders_;  // resolved folders of asset paths
   const Node* node_ = nullptr;  // the node being read, or the parent of one not yet made

@@ -128,5 +128,28 @@ TEST_F(SceneNestingTest, AFileIncludedTwiceIsNoCycle) {
   EXPECT_EQ(scene->root().child_count(), 3);
 }
 
+// Each include of a file gets its own behaviours, fields and click listeners, the second as
+// the first.
+TEST_F(SceneNestingTest, EachIncludeOfAFileGetsItsBehavioursAndListeners) {
+  auto scene = load_scene_text(
+      R"({"root": {"name": "C", "behaviours": [{"type": "Recorder"}], "children": [
+          {"include": "parts/recorder.json"},
+          {"name": "b", "children": [{"include": "parts/recorder.json"}]}]}})",
+      fixtures() / "twice.json", platform(), registry());
+  for (const char* path : {"knob", "b/knob"}) {
+    SCOPED_TRACE(path);
+    Node* knob = scene->root().find(path);
+    ASSERT_NE(knob, nullptr);
+    ASSERT_EQ(knob->behaviours().size(), 1u);
+    EXPECT_EQ(static_cast<const Recorder&>(*knob->behaviours()[0]).label, "K");
+    ASSERT_NE(knob->button(), nullptr);
+    EXPECT_EQ(knob->button()->on_click.size(), 1u);
+  }
+  const auto& root_recorder = static_cast<const Recorder&>(*scene->root().behaviours()[0]);
+  scene->root().find("knob")->button()->click();
+  scene->root().find("b/knob")->button()->click();
+  EXPECT_EQ(root_recorder.fired, 2);
+}
+
 }  // namespace
 }  // namespace corvina::testing
