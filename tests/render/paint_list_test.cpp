@@ -37,11 +37,10 @@ class PaintListTest : public ::testing::Test {
   test_support::TempFolder data{"paint-list"};
   HeadlessPlatform platform{PlatformKind::desktop, data.path(), 1};
   Scene scene{platform};
+  Node& root = scene.create_node("root", nullptr);
   KnownSizes sizes;
 
-  Sprite& sprite(const std::string& name) {
-    return scene.create_node(name, &scene.root()).add_sprite();
-  }
+  Sprite& sprite(const std::string& name) { return scene.create_node(name, &root).add_sprite(); }
 };
 
 TEST_F(PaintListTest, APictureLandsAtItsPixelSizeAroundTheNode) {
