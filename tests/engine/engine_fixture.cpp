@@ -1,5 +1,7 @@
 #include "engine_fixture.h"
 
+#include "platform/scene_loader.h"
+
 namespace corvina::testing {
 
 std::vector<std::string>& journal() {
@@ -35,6 +37,15 @@ EngineTest::EngineTest() {
   registry_.add<Recorder>();
   registry_.add<Probe>();
   journal().clear();
+}
+
+std::string EngineTest::refusal(const std::string& text) {
+  try {
+    load_scene_text(text, fixtures() / "bad.json", platform(), registry());
+  } catch (const LoadError& e) {
+    return e.what();
+  }
+  return "(loaded)";
 }
 
 void EngineTest::frames(Scene& scene, int count) {

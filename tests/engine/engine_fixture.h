@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "corvina_paths.h"
 #include "platform/behaviour_registry.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/scene.h"
 #include "platform/type_builder.h"
 #include "tests/support/temp_folder.h"
-#include "corvina_paths.h"
 
 namespace corvina::testing {
 
@@ -95,6 +95,9 @@ class EngineTest {
   static std::filesystem::path fixtures() {
     return std::filesystem::path(CORVINA_TEST_DIR) / "engine/fixtures";
   }
+  /// The load error that scene text gets, named as fixtures()/bad.json; "(loaded)" when the
+  /// loader takes it.
+  std::string refusal(const std::string& text);
 
  private:
   test_support::TempFolder data_{"corvina-engine"};

@@ -10,17 +10,7 @@
 namespace corvina::testing {
 namespace {
 
-class SceneLoaderTest : public ::testing::Test, public EngineTest {
- protected:
-  std::string refusal(const std::string& text) {
-    try {
-      load_scene_text(text, fixtures() / "bad.json", platform(), registry());
-    } catch (const LoadError& e) {
-      return e.what();
-    }
-    return "(loaded)";
-  }
-};
+class SceneLoaderTest : public ::testing::Test, public EngineTest {};
 
 TEST_F(SceneLoaderTest, ReadsNodesPartsFieldsReferencesIncludesAndButtons) {
   auto scene = load_scene(fixtures() / "good.json", platform(), registry());

@@ -30,17 +30,7 @@ std::string chain_path(int level) {
   return path;
 }
 
-class SceneNestingTest : public ::testing::Test, public EngineTest {
- protected:
-  std::string refusal(const std::string& text) {
-    try {
-      load_scene_text(text, fixtures() / "bad.json", platform(), registry());
-    } catch (const LoadError& e) {
-      return e.what();
-    }
-    return "(loaded)";
-  }
-};
+class SceneNestingTest : public ::testing::Test, public EngineTest {};
 
 TEST_F(SceneNestingTest, TheDeepestNestingAllowedLoads) {
   auto scene = load_scene_text(chain_scene(256), fixtures() / "deep.json", platform(), registry());

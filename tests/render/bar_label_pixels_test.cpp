@@ -14,11 +14,11 @@
 
 #include "app/game_setup.h"
 #include "core/global.h"
+#include "game_in_room.h"
 #include "interaction/box_add.h"
 #include "platform/headless/script_runner.h"
 #include "platform/node.h"
 #include "platform/scene_loader.h"
-#include "render_fixture.h"
 
 namespace corvina::testing {
 namespace {
@@ -31,26 +31,9 @@ void PrintTo(const BarItem& item, std::ostream* os) {
   *os << item.name << " (item " << item.number << ")";
 }
 
-class BarLabelPixels : public ::testing::TestWithParam<BarItem> {
+class BarLabelPixels : public GameInRoom<::testing::TestWithParam<BarItem>> {
  protected:
-  BarLabelPixels() {
-    Global::reset_world_state();
-    scene_ = load_scene(default_scene_path(), platform_, game_behaviours());
-    canvas_ = std::make_unique<OffscreenCanvas>(Vec2{800, 480});
-    renderer_ = std::make_unique<SceneRenderer>(
-        canvas_->renderer(), [this](std::string_view line) { platform_.log_warning(line); });
-    scene_->begin();
-    frames(3);
-    scene_->root().find("Title/Play_Page/New_Game")->button()->click();
-    frames(30);
-  }
-  ~BarLabelPixels() override {
-    scene_.reset();
-    Global::reset_world_state();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) scene_->step(ScriptRunner::kFrameSeconds);
-  }
+  BarLabelPixels() : GameInRoom("corvina-bar-labels") {}
   // Puts the item into the bar as a collect does, and waits until its slot has settled.
   Node* collect(int number) {
     Global* global = Global::find(scene_->root());
@@ -82,12 +65,6 @@ class BarLabelPixels : public ::testing::TestWithParam<BarItem> {
   // Brighter than this (of 765) is a letter or the frame's cream; the slot's face and the bar
   // round it are dark brown, the bar's gold border below it too.
   static constexpr int kLetter = 550;
-
-  TempFolder folder_{"corvina-bar-labels"};
-  HeadlessPlatform platform_{PlatformKind::desktop, folder_.path(), 1};
-  std::unique_ptr<Scene> scene_;
-  std::unique_ptr<OffscreenCanvas> canvas_;
-  std::unique_ptr<SceneRenderer> renderer_;
 };
 
 TEST_P(BarLabelPixels, TheLabelsLettersStayInsideItsSlot) {
@@ -97,8 +74,7 @@ TEST_P(BarLabelPixels, TheLabelsLettersStayInsideItsSlot) {
   const Node* label = box->find_child(std::to_string(item.number))->find_child("label");
   ASSERT_NE(label, nullptr);
   ASSERT_NE(box->sprite(), nullptr);
-  renderer_->draw(*scene_);
-  const Pixels p = read_output(canvas_->renderer());
+  const Pixels p = draw();
   const auto [left, top, right, bottom] = screen_rect(*box);
   (void)top;
   (void)bottom;

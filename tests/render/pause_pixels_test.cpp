@@ -11,40 +11,19 @@
 #include "app/game_setup.h"
 #include "core/global.h"
 #include "corvina_paths.h"
+#include "game_in_room.h"
 #include "platform/headless/script_runner.h"
 #include "platform/node.h"
 #include "platform/scene_loader.h"
-#include "render_fixture.h"
 
 namespace corvina::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-class GamePixels : public ::testing::Test {
+class GamePixels : public GameInRoom<::testing::Test> {
  protected:
-  GamePixels() {
-    Global::reset_world_state();
-    scene_ = load_scene(default_scene_path(), platform_, game_behaviours());
-    canvas_ = std::make_unique<OffscreenCanvas>(Vec2{800, 480});
-    renderer_ = std::make_unique<SceneRenderer>(
-        canvas_->renderer(), [this](std::string_view line) { platform_.log_warning(line); });
-    scene_->begin();
-    frames(3);
-    scene_->root().find("Title/Play_Page/New_Game")->button()->click();
-    frames(30);
-  }
-  ~GamePixels() override {
-    scene_.reset();
-    Global::reset_world_state();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) scene_->step(ScriptRunner::kFrameSeconds);
-  }
-  Pixels draw() {
-    renderer_->draw(*scene_);
-    return read_output(canvas_->renderer());
-  }
+  GamePixels() : GameInRoom("corvina-pause-pixels") {}
   Node& node(const char* path) { return *scene_->root().find(path); }
   // The screen pixel just inside the top edge of a node's collider, at its middle.
   Vec2 top_edge(const char* path) {
@@ -58,12 +37,6 @@ class GamePixels : public ::testing::Test {
     return p.at(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
   }
   static int brightness(Rgba c) { return c.r + c.g + c.b; }
-
-  TempFolder folder_{"corvina-pause-pixels"};
-  HeadlessPlatform platform_{PlatformKind::desktop, folder_.path(), 1};
-  std::unique_ptr<Scene> scene_;
-  std::unique_ptr<OffscreenCanvas> canvas_;
-  std::unique_ptr<SceneRenderer> renderer_;
 };
 
 TEST_F(GamePixels, TheMenuShowsItsPanelOverTheDimmedRoom) {
