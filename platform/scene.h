@@ -124,7 +124,6 @@ class Scene {
   float delta_ = 0;
   uint64_t frame_ = 0;
   bool running_ = false;
-  int stepping_depth_ = 0;  // > 0 while the frame-step list is being walked
 };
 
 }  // namespace corvina
