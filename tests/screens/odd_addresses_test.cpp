@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/web_page.h"
+#include "platform/text_concat.h"
 #include "screens/solid_png.h"
 #include "screens_fixture.h"
 
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, OddAddresses, ::testing::ValuesIn(kCases), Cas
 
 TEST_F(ScreensTest, ALongAddressIsCutShortInTheLog) {
   launch();
-  const std::string game = "javascript:" + std::string(5000, 'a');
+  const std::string game = concat("javascript:", std::string(5000, 'a'));
   canned.answer(kListUrl, 200, list_entry(game, picture_url(1)));
   reach_end_screen();
   const std::vector<std::string> lines = log_lines_with("more games: game1 ");
