@@ -20,6 +20,7 @@
 #include "tests/support/case_names.h"
 #include "tests/support/scene_probe.h"
 #include "tests/support/temp_folder.h"
+#include "platform/text_concat.h"
 
 namespace corvina::screens_test {
 namespace {
@@ -76,7 +77,8 @@ class PauseMenuGame : public ::testing::Test {
   // What is on disk once the saves on their way have landed.
   bool save_exists() const {
     Global::FinishSaves(*platform_);
-    return fs::exists(folder_.path() / (std::string(kGameName) + ".txt"));
+    const std::string file = concat(kGameName, ".txt");
+    return fs::exists(folder_.path() / file);
   }
 
   test_support::TempFolder folder_{"corvina-pause"};
@@ -152,7 +154,8 @@ TEST_F(PauseMenuGame, PlayAgainStartsAfreshWithNoResume) {
 TEST_F(PauseMenuGame, TheMenusChoicesAreKeptForTheNextLaunchAndTheSaveIsUntouched) {
   launch();
   new_game();
-  const fs::path save = folder_.path() / (std::string(kGameName) + ".txt");
+  const std::string file = concat(kGameName, ".txt");
+  const fs::path save = folder_.path() / file;
   auto save_bytes = [&] {
     std::ifstream in(save, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
