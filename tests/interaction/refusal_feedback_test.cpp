@@ -15,29 +15,16 @@
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
+#include "tests/support/game_in_first_room.h"
 #include "tests/support/scene_probe.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::interaction_test {
 namespace {
 
-class RefusalOnThePadlock : public ::testing::Test {
+class RefusalOnThePadlock : public test_support::GameInFirstRoom<::testing::Test> {
  protected:
-  RefusalOnThePadlock() {
-    Global::reset_world_state();
-    scene_ = load_scene(default_scene_path(), platform_, game_behaviours());
-    scene_->begin();
-    frames(3);
-    scene_->root().find("Title/Play_Page/New_Game")->button()->click();
-    frames(30);
-  }
-  ~RefusalOnThePadlock() override {
-    scene_.reset();
-    Global::reset_world_state();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) scene_->step(ScriptRunner::kFrameSeconds);
-  }
+  RefusalOnThePadlock() : GameInFirstRoom("corvina-refusal") { start_new_game(); }
   void tap_padlock() {
     const Vec2 at = test_support::aim_at(*scene_, padlock());
     scene_->input().push_pointer({PointerEvent::Kind::press, at});
@@ -48,10 +35,6 @@ class RefusalOnThePadlock : public ::testing::Test {
   Node& padlock() { return *scene_->root().find("Bg1/board6"); }
   Node& look() { return *scene_->root().find("Bg1/board6/panel"); }
   int refusals() { return test_support::sound_plays(*scene_, platform_, "wrong_clk_snd"); }
-
-  test_support::TempFolder folder_{"corvina-refusal"};
-  HeadlessPlatform platform_{PlatformKind::desktop, folder_.path(), 1};
-  std::unique_ptr<Scene> scene_;
 };
 
 TEST_F(RefusalOnThePadlock, TheLookSwingsAndComesBackToRestExactly) {

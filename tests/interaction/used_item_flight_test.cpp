@@ -14,21 +14,17 @@
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
+#include "tests/support/game_in_first_room.h"
 #include "tests/support/scene_probe.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::interaction_test {
 namespace {
 
-class UsedItemFlight : public ::testing::Test {
+class UsedItemFlight : public test_support::GameInFirstRoom<::testing::Test> {
  protected:
-  UsedItemFlight() {
-    Global::reset_world_state();
-    scene_ = load_scene(default_scene_path(), platform_, game_behaviours());
-    scene_->begin();
-    frames(3);
-    scene_->root().find("Title/Play_Page/New_Game")->button()->click();
-    frames(30);
+  UsedItemFlight() : GameInFirstRoom("corvina-flight") {
+    start_new_game();
     // The hall's key goes into the bar.
     const Vec2 at = test_support::aim_at(*scene_, *scene_->root().find("Bg1/obj1"));
     scene_->input().push_pointer({PointerEvent::Kind::press, at});
@@ -37,17 +33,7 @@ class UsedItemFlight : public ::testing::Test {
     frames(70);
     global_ = Global::find(scene_->root());
   }
-  ~UsedItemFlight() override {
-    scene_.reset();
-    Global::reset_world_state();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) scene_->step(ScriptRunner::kFrameSeconds);
-  }
 
-  test_support::TempFolder folder_{"corvina-flight"};
-  HeadlessPlatform platform_{PlatformKind::desktop, folder_.path(), 1};
-  std::unique_ptr<Scene> scene_;
   Global* global_ = nullptr;
 };
 

@@ -6,44 +6,25 @@
 #include <memory>
 #include <string>
 
-#include "app/game_setup.h"
-#include "core/global.h"
-#include "platform/headless/script_runner.h"
-#include "platform/node.h"
-#include "platform/scene_loader.h"
 #include "render_fixture.h"
+#include "tests/support/game_in_first_room.h"
 
 namespace corvina::testing {
 
 template <class Base>
-class GameInRoom : public Base {
+class GameInRoom : public test_support::GameInFirstRoom<Base> {
  protected:
-  explicit GameInRoom(const std::string& folder) : folder_(folder) {
-    Global::reset_world_state();
-    scene_ = load_scene(default_scene_path(), platform_, game_behaviours());
+  explicit GameInRoom(const std::string& folder) : test_support::GameInFirstRoom<Base>(folder) {
     canvas_ = std::make_unique<OffscreenCanvas>(Vec2{800, 480});
     renderer_ = std::make_unique<SceneRenderer>(
-        canvas_->renderer(), [this](std::string_view line) { platform_.log_warning(line); });
-    scene_->begin();
-    frames(3);
-    scene_->root().find("Title/Play_Page/New_Game")->button()->click();
-    frames(30);
-  }
-  ~GameInRoom() override {
-    scene_.reset();
-    Global::reset_world_state();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) scene_->step(ScriptRunner::kFrameSeconds);
+        canvas_->renderer(), [this](std::string_view line) { this->platform_.log_warning(line); });
+    this->start_new_game();
   }
   Pixels draw() {
-    renderer_->draw(*scene_);
+    renderer_->draw(*this->scene_);
     return read_output(canvas_->renderer());
   }
 
-  TempFolder folder_;
-  HeadlessPlatform platform_{PlatformKind::desktop, folder_.path(), 1};
-  std::unique_ptr<Scene> scene_;
   std::unique_ptr<OffscreenCanvas> canvas_;
   std::unique_ptr<SceneRenderer> renderer_;
 };
