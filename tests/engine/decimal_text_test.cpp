@@ -47,12 +47,14 @@ const DecimalCase kCases[] = {
 
 class DecimalText : public ::testing::TestWithParam<DecimalCase> {};
 
-TEST_P(DecimalText, DoubleAgreesWithFromChars) {
-  const std::string text = GetParam().text;
-  double expected = 0;
+// The reader's answer for `text` against from_chars' (natively, where it has the floating-point
+// overloads): the same text taken or refused, the same value (NaN as NaN).
+template <class Number, class Reader>
+void expect_as_from_chars(const std::string& text, Reader read) {
+  Number expected = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
   const bool takes = ec == std::errc() && end == text.data() + text.size();
-  const std::optional<double> got = parse_double(text);
+  const std::optional<Number> got = read(text);
   ASSERT_EQ(got.has_value(), takes);
   if (!takes) return;
   if (std::isnan(expected))
@@ -61,18 +63,13 @@ TEST_P(DecimalText, DoubleAgreesWithFromChars) {
     EXPECT_EQ(*got, expected);
 }
 
+TEST_P(DecimalText, DoubleAgreesWithFromChars) {
+  expect_as_from_chars<double>(GetParam().text,
+                               [](const std::string& t) { return parse_double(t); });
+}
+
 TEST_P(DecimalText, FloatAgreesWithFromChars) {
-  const std::string text = GetParam().text;
-  float expected = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
-  const bool takes = ec == std::errc() && end == text.data() + text.size();
-  const std::optional<float> got = parse_float(text);
-  ASSERT_EQ(got.has_value(), takes);
-  if (!takes) return;
-  if (std::isnan(expected))
-    EXPECT_TRUE(std::isnan(*got));
-  else
-    EXPECT_EQ(*got, expected);
+  expect_as_from_chars<float>(GetParam().text, [](const std::string& t) { return parse_float(t); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DecimalText, ::testing::ValuesIn(kCases), test_support::CaseName{});
