@@ -1,7 +1,8 @@
 #pragma once
 // The headless backend: no window and no sound card. It records what the game asks of the
 // machine (sounds, page calls, opened addresses, vibration) so that tests and scripted runs can
-// check it, and writes every log line to a sink (standard output in the runner).
+// check it, and writes every log line to a sink (standard output in the runner). The phone's
+// and the page's services are the simulations, which tests and scripts drive.
 
 #include <functional>
 #include <map>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/http/transport_choice.h"
 #include "platform/platform.h"
+#include "platform/simulated_services.h"
 
 namespace corvina {
 
@@ -87,6 +90,22 @@ class HeadlessPlatform : public Platform {
   void set_cursor(const Texture& image, Vec2 hot_spot, CursorMode mode) override;
   AudioService& audio() override { return audio_; }
   HostingPage& hosting_page() override { return page_; }
+  /// The simulation, unless a test put another grabber in its place.
+  ScreenGrabber& screen_grabber() override;
+  AdsToolkit& ads_toolkit() override { return simulated_.ads_toolkit; }
+  WebAdKit& web_ad_kit() override { return simulated_.web_ad_kit; }
+  WebViewFactory& web_views() override { return simulated_.web_views; }
+  HttpTransport& http_transport() override { return transports_.current(); }
+
+  /// The transport the game's requests take (a canned one, say); null puts the loopback-only
+  /// default back. The caller keeps it alive while it is set and while requests made through it
+  /// live.
+  void set_http_transport(HttpTransport* transport) { transports_.choose(transport); }
+  /// The transport under the loopback-only default (a local test server's); null sends nothing.
+  void set_wire_transport(HttpTransport* wire) { transports_.set_wire(wire); }
+  /// A grabber in place of the simulation; null puts the simulation back.
+  void set_screen_grabber(ScreenGrabber* grabber) { grabber_ = grabber; }
+  SimulatedServices& simulated() { return simulated_; }
 
   RecordingAudio& recording_audio() { return audio_; }
   RecordingPage& recording_page() { return page_; }
@@ -111,6 +130,9 @@ class HeadlessPlatform : public Platform {
   Texture cursor_;
   int vibrations_ = 0;
   bool quit_ = false;
+  TransportChoice transports_;
+  ScreenGrabber* grabber_ = nullptr;
+  SimulatedServices simulated_{*this};
 };
 
 }  // namespace corvina

@@ -63,7 +63,7 @@ TEST_P(DesktopFramesTest, AWrittenCaptureShowsTheSceneAsTheWindowDrawsIt) {
   square("right", kBlue, {2, 0});
   DesktopFrames frames(*scene, *platform);
   ASSERT_TRUE(frames.run(1 / 60.0f));
-  ScreenGrabber& grabber = screen_grabber(*platform);
+  ScreenGrabber& grabber = platform->screen_grabber();
   const int ticket = grabber.request(400, 240);
   ASSERT_TRUE(frames.run(1 / 60.0f));
   CapturedPicture picture;
