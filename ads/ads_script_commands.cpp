@@ -11,9 +11,9 @@
 #include "core/script_commands.h"
 #include "platform/ads_toolkit/simulated_ads_toolkit.h"
 #include "platform/decimal_text.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
+#include "platform/driven_machine.h"
 #include "platform/node.h"
+#include "platform/script_runner.h"
 #include "platform/webview/simulated_web_view.h"
 
 namespace corvina {
@@ -199,7 +199,7 @@ void add_screen_commands(ScriptRunner& runner) {
       },
       true);
   runner.add_command("expect volume", 1, 1, [](Context& cx, Args a) {
-    const float found = cx.platform.recording_audio().master_volume();
+    const float found = cx.machine.master_volume();
     if (std::fabs(found - number(a[0])) > 1e-6)
       throw ScriptFailure("expected the master volume " + a[0] + ", found " +
                           std::to_string(found));

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "core/global.h"
-#include "platform/ads_toolkit/simulated_ads_toolkit.h"
 #include "platform/decimal_text.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
+#include "platform/driven_machine.h"
 #include "platform/node.h"
 #include "platform/scene.h"
-#include "platform/screen_capture/simulated_screen_grabber.h"
+#include "platform/script_runner.h"
+#include "platform/simulated_services.h"
 #include "screens/ScreenshotManager.h"
 
 namespace corvina {
@@ -37,7 +36,7 @@ void expect_count(const char* what, int found, const std::string& expected) {
 
 void add_phone_script_commands(ScriptRunner& runner) {
   runner.add_command("capture", 1, 1, [](Context& cx, Args a) {
-    SimulatedScreenGrabber& grabber = cx.platform.simulated().screen_grabber;
+    SimulatedScreenGrabber& grabber = cx.machine.simulated().screen_grabber;
     if (a[0] != "work" && a[0] != "fail" && a[0] != "hold")
       throw ScriptFailure("expected work, fail or hold, found '" + a[0] + "'");
     grabber.set_failing(a[0] == "fail");
@@ -52,14 +51,14 @@ void add_phone_script_commands(ScriptRunner& runner) {
     expect_count("capture-ended handlers", ScreenshotManager::capture_ended_handlers(), a[0]);
   });
   runner.add_command("expect captures-requested", 1, 1, [](Context& cx, Args a) {
-    expect_count("pictures asked for", cx.platform.simulated().screen_grabber.requests(), a[0]);
+    expect_count("pictures asked for", cx.machine.simulated().screen_grabber.requests(), a[0]);
   });
   runner.add_command("expect rating-requests", 1, 1, [](Context& cx, Args a) {
-    expect_count("rating requests", cx.platform.simulated().ads_toolkit.rating_requests(), a[0]);
+    expect_count("rating requests", cx.machine.simulated().ads_toolkit.rating_requests(), a[0]);
   });
   runner.add_command("expect screenshot-shares", 1, 1, [](Context& cx, Args a) {
     expect_count("screenshot shares",
-                 static_cast<int>(cx.platform.simulated().ads_toolkit.shared_screenshots().size()),
+                 static_cast<int>(cx.machine.simulated().ads_toolkit.shared_screenshots().size()),
                  a[0]);
   });
   runner.add_command(

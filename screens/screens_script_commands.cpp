@@ -6,10 +6,10 @@
 
 #include "core/global.h"
 #include "core/web_page.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
+#include "platform/driven_machine.h"
 #include "platform/http/canned_transport.h"
 #include "platform/node.h"
+#include "platform/script_runner.h"
 #include "screens/GameComplete.h"
 #include "screens/phone_script_commands.h"
 #include "screens/solid_png.h"
@@ -24,7 +24,7 @@ using Context = ScriptRunner::Context;
 /// The run's canned answers, the platform's transport from the first http command on.
 CannedTransport& script_transport(Context& cx) {
   static CannedTransport transport;
-  cx.platform.set_http_transport(&transport);
+  cx.machine.set_http_transport(&transport);
   return transport;
 }
 
@@ -100,7 +100,7 @@ void add_screen_expectations(ScriptRunner& runner) {
       "expect new-tab-script", 1, 1,
       [](Context& cx, Args a) {
         static constexpr std::string_view kPrefix = "new tab: ";
-        const std::vector<std::string>& calls = cx.platform.recording_page().calls();
+        const std::vector<std::string>& calls = cx.machine.page_calls();
         for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
           if (!it->starts_with(kPrefix)) continue;
           const std::string script = web_page::new_tab_script(it->substr(kPrefix.size()));
