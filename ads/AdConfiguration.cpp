@@ -91,8 +91,9 @@ struct WebFetch {
 
 std::unique_ptr<HttpRequest> web_request(Global& g, int val) {
   const AdConfigAddresses at = AdHostSettings::addresses_for(g.node());
-  return std::make_unique<HttpRequest>(
-      http_transport(), val == 0 ? at.web_first_try : at.web_second_try, AdConfiguration::kLimits);
+  return std::make_unique<HttpRequest>(platform_of(g).http_transport(),
+                                       val == 0 ? at.web_first_try : at.web_second_try,
+                                       AdConfiguration::kLimits);
 }
 
 }  // namespace
@@ -124,8 +125,8 @@ void AdConfiguration::check_website(Global& g, int val) {
 
 void AdConfiguration::android_ad_deside(Global& g) {
   Global* global = &g;
-  start_http_get(g, http_transport(), AdHostSettings::addresses_for(g.node()).mobile, kLimits,
-                 [global](const HttpReply& reply) {
+  start_http_get(g, platform_of(g).http_transport(), AdHostSettings::addresses_for(g.node()).mobile,
+                 kLimits, [global](const HttpReply& reply) {
                    Platform& platform = platform_of(*global);
                    Global::android_ad_type = "admob";
                    if (reply.outcome == HttpOutcome::unreachable) {

@@ -47,7 +47,7 @@ void EMP_Script::run_wake_steps() {
   Global = BehaviourRef<corvina::Global>(corvina::Global::find(root));
   GD_Main = BehaviourRef<corvina::GD_Main>(corvina::GD_Main::find(root));
   Ad_Timer = Ita_Ad_Timer;
-  AdsToolkit& toolkit = ads_toolkit(scene().platform());
+  AdsToolkit& toolkit = scene().platform().ads_toolkit();
   if (!toolkit.initialised()) toolkit.initialise();
 }
 
@@ -65,7 +65,7 @@ void EMP_Script::write_countdown() {
 }
 
 void EMP_Script::ita_ad_call() {
-  AdsToolkit& toolkit = ads_toolkit(scene().platform());
+  AdsToolkit& toolkit = scene().platform().ads_toolkit();
   if (!ita_fst_ad) {
     // No countdown before the first interstitial: it shows as soon as one is loaded.
     if (toolkit.interstitial_loaded()) {
@@ -108,13 +108,13 @@ void EMP_Script::own_ita_call() {
 }
 
 void EMP_Script::ShowInterestialAds() {
-  AdsToolkit& toolkit = ads_toolkit(scene().platform());
+  AdsToolkit& toolkit = scene().platform().ads_toolkit();
   if (toolkit.interstitial_loaded() && on_android()) toolkit.show_interstitial();
 }
 
 void EMP_Script::ShowBannerAds() {
   if (!on_android()) return;
-  ads_toolkit(scene().platform()).show_banner(BannerPosition::top_left, BannerSize::standard);
+  scene().platform().ads_toolkit().show_banner(BannerPosition::top_left, BannerSize::standard);
 }
 
 // ---- Walkthrough offer ----
@@ -135,9 +135,8 @@ void EMP_Script::ShowRewardedAds() {
 }
 
 void EMP_Script::offer_walkthrough(void (EMP_Script::*handler)(int)) {
-  AlertDialog* alert = ads_toolkit(scene().platform())
-                           .show_alert("Watch Walkthrough",
-                                       "Watch a ad complete to see walkthrough", "WATCH", "Cancel");
+  AlertDialog* alert = scene().platform().ads_toolkit().show_alert(
+      "Watch Walkthrough", "Watch a ad complete to see walkthrough", "WATCH", "Cancel");
   if (!alert) return;
   alert->on_closed([self = weak_self(), handler](int index) {
     if (EMP_Script* s = self()) (s->*handler)(index);
@@ -155,7 +154,7 @@ void EMP_Script::Own_OnAlertCompleteHandler(int buttonIndex) {
 
 void EMP_Script::Show_Admob_RewardedAds() {
   if (!on_android()) return;
-  AdsToolkit& toolkit = ads_toolkit(scene().platform());
+  AdsToolkit& toolkit = scene().platform().ads_toolkit();
   if (!toolkit.rewarded_loaded()) {
     ad_loaded_msg = true;
     toolkit.show_toast("Walkthrough video not available now...please wait");
@@ -165,12 +164,12 @@ void EMP_Script::Show_Admob_RewardedAds() {
 }
 
 void EMP_Script::OnAlertCompleteHandler(int buttonIndex) {
-  AdsToolkit& toolkit = ads_toolkit(scene().platform());
+  AdsToolkit& toolkit = scene().platform().ads_toolkit();
   if (buttonIndex == 0 && toolkit.rewarded_loaded()) toolkit.show_rewarded();
 }
 
 void EMP_Script::RV_Load() {
-  ads_toolkit(scene().platform()).load_rewarded();
+  scene().platform().ads_toolkit().load_rewarded();
 }
 
 // ---- Share and quit ----
@@ -181,13 +180,13 @@ std::string EMP_Script::store_link() const {
 }
 
 void EMP_Script::Share_Game() {
-  ads_toolkit(scene().platform()).share_link(store_link(), "");
+  scene().platform().ads_toolkit().share_link(store_link(), "");
 }
 
 void EMP_Script::Quit_fun() {
   if (!on_android()) return;
-  AlertDialog* alert = ads_toolkit(scene().platform())
-                           .show_alert("Exit Game", "Do you really want to exit?", "Yes", "No");
+  AlertDialog* alert = scene().platform().ads_toolkit().show_alert(
+      "Exit Game", "Do you really want to exit?", "Yes", "No");
   if (!alert) return;
   alert->on_closed([self = weak_self()](int index) {
     if (EMP_Script* s = self()) s->QuitOnAlertCompleteHandler(index);

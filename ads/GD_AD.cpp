@@ -38,7 +38,7 @@ void GD_AD::wake() {
   GD_Main = BehaviourRef<corvina::GD_Main>(corvina::GD_Main::find(root));
   Global = BehaviourRef<corvina::Global>(corvina::Global::find(root));
   if (corvina::Global::android_ad_type != "own" && !corvina::Global::RV_own_all_come) return;
-  webView = web_views().attach(node());
+  webView = scene().platform().web_views().attach(node());
   // The page loads off screen; it comes forward when it reports that its ad has started.
   webView->set_frame({-8000, -8000, 800, 480});
   webView->load(corvina::GD_Main::RV_ad_show ? rewarded_page(root) : interstitial_page(root));

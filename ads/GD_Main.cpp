@@ -89,7 +89,7 @@ void GD_Main::open_ad_node() {
 }
 
 void GD_Main::ad_skip() {
-  ads_toolkit(scene().platform()).show_toast("Please Watch a ad complete to see walkthrough");
+  scene().platform().ads_toolkit().show_toast("Please Watch a ad complete to see walkthrough");
 }
 
 void GD_Main::reward_complete() {

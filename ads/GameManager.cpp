@@ -19,46 +19,45 @@ void GameManager::wake() {
   const NodeRef at = node().ref();
   const BehaviourRef<GameManager> self(this);
   auto live = [at, self]() -> GameManager* { return at ? self.get() : nullptr; };
-  handlers_ = web_ad_kit(scene().platform())
-                  .add_handlers({
-                      .resume_game =
-                          [live] {
-                            if (auto* g = live()) g->OnResumeGame();
-                          },
-                      .pause_game =
-                          [live] {
-                            if (auto* g = live()) g->OnPauseGame();
-                          },
-                      .rewarded_preloaded =
-                          [live](int loaded) {
-                            if (auto* g = live()) g->OnPreloadRewardedVideo(loaded);
-                          },
-                      .rewarded_succeeded =
-                          [live] {
-                            if (auto* g = live()) g->OnRewardedVideoSuccess();
-                          },
-                      .rewarded_failed =
-                          [live] {
-                            if (auto* g = live()) g->OnRewardedVideoFailure();
-                          },
-                  });
+  handlers_ = scene().platform().web_ad_kit().add_handlers({
+      .resume_game =
+          [live] {
+            if (auto* g = live()) g->OnResumeGame();
+          },
+      .pause_game =
+          [live] {
+            if (auto* g = live()) g->OnPauseGame();
+          },
+      .rewarded_preloaded =
+          [live](int loaded) {
+            if (auto* g = live()) g->OnPreloadRewardedVideo(loaded);
+          },
+      .rewarded_succeeded =
+          [live] {
+            if (auto* g = live()) g->OnRewardedVideoSuccess();
+          },
+      .rewarded_failed =
+          [live] {
+            if (auto* g = live()) g->OnRewardedVideoFailure();
+          },
+  });
 }
 
 void GameManager::on_destroy() {
-  if (handlers_) web_ad_kit(scene().platform()).remove_handlers(handlers_);
+  if (handlers_) scene().platform().web_ad_kit().remove_handlers(handlers_);
   handlers_ = 0;
 }
 
 void GameManager::ShowAd() {
-  web_ad_kit(scene().platform()).show_ad();
+  scene().platform().web_ad_kit().show_ad();
 }
 
 void GameManager::ShowRewardedAd() {
-  web_ad_kit(scene().platform()).show_rewarded_ad();
+  scene().platform().web_ad_kit().show_rewarded_ad();
 }
 
 void GameManager::PreloadRewardedAd() {
-  web_ad_kit(scene().platform()).preload_rewarded_ad();
+  scene().platform().web_ad_kit().preload_rewarded_ad();
 }
 
 }  // namespace corvina

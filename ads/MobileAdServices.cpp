@@ -23,7 +23,7 @@ void MobileAdServices::drop_gone(AdsToolkit& toolkit) {
 }
 
 void MobileAdServices::subscribe_rewarded(Global& global) {
-  AdsToolkit& toolkit = ads_toolkit(global.scene().platform());
+  AdsToolkit& toolkit = global.scene().platform().ads_toolkit();
   drop_gone(toolkit);
   for (const Subscription& s : subscriptions_)
     if (s.global == &global) return;
@@ -41,7 +41,7 @@ void MobileAdServices::subscribe_rewarded(Global& global) {
 }
 
 void MobileAdServices::unsubscribe_rewarded(Global& global) {
-  AdsToolkit& toolkit = ads_toolkit(global.scene().platform());
+  AdsToolkit& toolkit = global.scene().platform().ads_toolkit();
   drop_gone(toolkit);
   std::erase_if(subscriptions_, [&](const Subscription& s) {
     if (s.global != &global) return false;
@@ -51,7 +51,7 @@ void MobileAdServices::unsubscribe_rewarded(Global& global) {
 }
 
 void MobileAdServices::show_toast(Global& global, std::string_view message) {
-  ads_toolkit(global.scene().platform()).show_toast(message);
+  global.scene().platform().ads_toolkit().show_toast(message);
 }
 
 MobileAdServices& game_ad_services() {

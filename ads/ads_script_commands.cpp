@@ -11,9 +11,9 @@
 #include "core/script_commands.h"
 #include "platform/ads_toolkit/simulated_ads_toolkit.h"
 #include "platform/decimal_text.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
+#include "platform/driven_machine.h"
 #include "platform/node.h"
+#include "platform/script_runner.h"
 #include "platform/webview/simulated_web_view.h"
 
 namespace corvina {
@@ -23,22 +23,22 @@ namespace {
 using Args = const std::vector<std::string>&;
 using Context = ScriptRunner::Context;
 
-// The simulation the game's calls reach in this run; a script has nothing to drive when a
-// real toolkit is installed.
+// The simulation the game's calls reach in this run; a script has nothing to drive when the
+// platform hands out a real toolkit.
 SimulatedAdsToolkit& simulation(Context& cx) {
-  auto* sim = dynamic_cast<SimulatedAdsToolkit*>(&ads_toolkit(cx.platform));
+  auto* sim = dynamic_cast<SimulatedAdsToolkit*>(&cx.platform.ads_toolkit());
   if (!sim) throw ScriptFailure("this run's ads toolkit is not the simulation");
   return *sim;
 }
 
-SimulatedWebViews& web_simulation() {
-  auto* sim = dynamic_cast<SimulatedWebViews*>(&web_views());
+SimulatedWebViews& web_simulation(Context& cx) {
+  auto* sim = dynamic_cast<SimulatedWebViews*>(&cx.platform.web_views());
   if (!sim) throw ScriptFailure("this run's web views are not the simulation");
   return *sim;
 }
 
-SimulatedWebView& latest_view() {
-  SimulatedWebView* view = web_simulation().latest();
+SimulatedWebView& latest_view(Context& cx) {
+  SimulatedWebView* view = web_simulation(cx).latest();
   if (!view) throw ScriptFailure("no web view is open");
   return *view;
 }
@@ -148,35 +148,35 @@ void add_dialog_commands(ScriptRunner& runner) {
 
 void add_web_view_commands(ScriptRunner& runner) {
   runner.add_command(
-      "page-message", 1, 1, [](Context&, Args a) { latest_view().deliver(a[0]); }, true);
-  runner.add_command("expect web-view", 4, 4, [](Context&, Args a) {
+      "page-message", 1, 1, [](Context& cx, Args a) { latest_view(cx).deliver(a[0]); }, true);
+  runner.add_command("expect web-view", 4, 4, [](Context& cx, Args a) {
     const PixelFrame want{static_cast<float>(number(a[0])), static_cast<float>(number(a[1])),
                           static_cast<float>(number(a[2])), static_cast<float>(number(a[3]))};
-    const PixelFrame found = latest_view().frame();
+    const PixelFrame found = latest_view(cx).frame();
     if (!(found == want))
       throw ScriptFailure("expected the web view at " + describe(want) + ", found it at " +
                           describe(found));
   });
   runner.add_command(
       "expect web-view-page", 1, 1,
-      [](Context&, Args a) {
-        const std::string& found = latest_view().address();
+      [](Context& cx, Args a) {
+        const std::string& found = latest_view(cx).address();
         if (found != a[0])
           throw ScriptFailure("expected the web view to load " + a[0] + ", found " +
                               (found.empty() ? std::string("nothing loaded") : found));
       },
       true);
-  runner.add_command("expect no-web-view", 0, 0, [](Context&, Args) {
-    if (SimulatedWebView* view = web_simulation().latest())
+  runner.add_command("expect no-web-view", 0, 0, [](Context& cx, Args) {
+    if (SimulatedWebView* view = web_simulation(cx).latest())
       throw ScriptFailure("expected no web view, found one on " + view->address());
   });
-  runner.add_command("expect web-views-open", 1, 1, [](Context&, Args a) {
-    const int open = static_cast<int>(web_simulation().live().size());
+  runner.add_command("expect web-views-open", 1, 1, [](Context& cx, Args a) {
+    const int open = static_cast<int>(web_simulation(cx).live().size());
     if (open != script_whole_number(a[0]))
       throw ScriptFailure("expected " + a[0] + " web view(s) open, found " + std::to_string(open));
   });
-  runner.add_command("expect web-views-made", 1, 1, [](Context&, Args a) {
-    const int made = web_simulation().attached_count();
+  runner.add_command("expect web-views-made", 1, 1, [](Context& cx, Args a) {
+    const int made = web_simulation(cx).attached_count();
     if (made != script_whole_number(a[0]))
       throw ScriptFailure("expected " + a[0] + " web view(s) made, found " + std::to_string(made));
   });
@@ -199,7 +199,7 @@ void add_screen_commands(ScriptRunner& runner) {
       },
       true);
   runner.add_command("expect volume", 1, 1, [](Context& cx, Args a) {
-    const float found = cx.platform.recording_audio().master_volume();
+    const float found = cx.machine.master_volume();
     if (std::fabs(found - number(a[0])) > 1e-6)
       throw ScriptFailure("expected the master volume " + a[0] + ", found " +
                           std::to_string(found));

@@ -17,8 +17,8 @@
 #include "app/headless_main.h"
 #include "app/options.h"
 #include "app/version.h"
-#include "core/global.h"
 #include "app/window_log.h"
+#include "core/global.h"
 #include "platform/http/curl_transport.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl/desktop_loop.h"
@@ -98,7 +98,7 @@ int run_window(const Options& options) {
     platform.log("desktop: video " + VideoSubsystem::driver() + ", renderer " +
                  platform.window().renderer_name());
     // A player's game fetches its ad configuration from the real servers.
-    set_http_transport(&internet_http_transport());
+    platform.set_http_transport(&internet_http_transport());
     scene.begin();
     const int exit_code = run_desktop(scene, platform);
     // Every step has saved itself (the writes still on their way are finished here) and the

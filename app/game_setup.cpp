@@ -21,7 +21,7 @@
 #include "interaction/box_add.h"
 #include "interaction/interaction_behaviours.h"
 #include "platform/behaviour_registry.h"
-#include "platform/headless/script_runner.h"
+#include "platform/script_runner.h"
 #include "puzzles/puzzles_behaviours.h"
 #include "screens/ScreenshotManager.h"
 #include "screens/pause_script_commands.h"

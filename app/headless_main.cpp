@@ -9,8 +9,8 @@
 #include "app/version.h"
 #include "core/global.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
 #include "platform/scene_loader.h"
+#include "platform/script_runner.h"
 
 #if defined(__unix__) && !defined(__EMSCRIPTEN__)
 #define CORVINA_HEADLESS_RELAUNCH 1

@@ -10,9 +10,9 @@
 #include "core/global.h"
 #include "core/save/nrbf_reader.h"
 #include "core/save/save_limits.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
+#include "platform/driven_machine.h"
 #include "platform/scene.h"
+#include "platform/script_runner.h"
 #include "platform/text_concat.h"
 
 namespace corvina {
@@ -213,7 +213,7 @@ void add_sound_and_page_commands(ScriptRunner& runner) {
   });
   runner.add_command("expect sound-plays", 2, 2, [](Context& cx, Args a) {
     const int source = sound_named(cx, a[0]).source;
-    const int plays = cx.platform.recording_audio().players().at(source).plays;
+    const int plays = cx.machine.plays(source);
     if (plays != script_whole_number(a[1]))
       throw ScriptFailure("expected " + a[0] + " started " + a[1] + " time(s), found " +
                           std::to_string(plays));
@@ -226,7 +226,7 @@ void add_sound_and_page_commands(ScriptRunner& runner) {
                      [](Context& cx, Args a) { script_controller(cx).vessa_call(a[0]); });
   runner.add_command("expect page-calls", 2, 2, [](Context& cx, Args a) {
     int n = 0;
-    for (const std::string& c : cx.platform.recording_page().calls()) n += c == a[0] ? 1 : 0;
+    for (const std::string& c : cx.machine.page_calls()) n += c == a[0] ? 1 : 0;
     if (n != script_whole_number(a[1]))
       throw ScriptFailure("expected " + a[1] + " page call(s) of " + a[0] + ", found " +
                           std::to_string(n));

@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "core/mobile_ad_controller.h"
 #include "core/web_page.h"
+#include "interaction/close_up.h"
 #include "interaction/scene_lookup.h"
 #include "platform/node.h"
 #include "platform/platform.h"
@@ -98,34 +99,27 @@ void Click_fun::run_action() {
 }
 
 void Click_fun::close_view() {
-  Node& canvas = canvas_of(*Global);
+  // The view on top closes: an inner view, over a close-up or over the room, else the close-up.
+  if (!Global::inner_open) {
+    close_close_up(*Global);
+    return;
+  }
   Node* container = Global->zoom_container.get();
-  auto show_room = [&] {
-    if (Node* room = canvas.find_numbered("Bg", Global::current_bg)) room->set_active(true);
-  };
-  if (Global::inner_open) {
-    if (Global::zoom) {
-      // The close-up the inner view was opened over shows again, as the player left it.
-      if (Node* view = container ? container->find_numbered("zoom", Global::current_zoom) : nullptr)
-        view->set_active(true);
-    } else {
-      show_room();
-      set_active_at(container, "bg", false);
-      set_active_at(container, "zoom_close", false);
-    }
-    if (Node* item = Global::current_inner_box.get()) item->set_active(true);
-    if (Node* inner =
-            container ? container->find_numbered("inner", Global::current_inner_num) : nullptr)
-      inner->set_active(false);
-    Global::inner_open = false;
+  if (Global::zoom) {
+    // The close-up the inner view was opened over shows again, as the player left it.
+    if (Node* view = container ? container->find_numbered("zoom", Global::current_zoom) : nullptr)
+      view->set_active(true);
   } else {
-    Global::zoom = false;
-    show_room();
+    if (Node* room = canvas_of(*Global).find_numbered("Bg", Global::current_bg))
+      room->set_active(true);
     set_active_at(container, "bg", false);
     set_active_at(container, "zoom_close", false);
-    if (Node* view = container ? container->find_numbered("zoom", Global::current_zoom) : nullptr)
-      view->set_active(false);
   }
+  if (Node* item = Global::current_inner_box.get()) item->set_active(true);
+  if (Node* inner =
+          container ? container->find_numbered("inner", Global::current_inner_num) : nullptr)
+    inner->set_active(false);
+  Global::inner_open = false;
   set_active_at(container, "ibg", false);
 }
 

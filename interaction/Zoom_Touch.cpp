@@ -2,6 +2,7 @@
 
 #include "core/Custom_Script.h"
 #include "core/global.h"
+#include "interaction/close_up.h"
 #include "interaction/scene_lookup.h"
 #include "platform/node.h"
 #include "platform/platform.h"
@@ -70,21 +71,8 @@ void Zoom_Touch::on_pointer_up() {
   if (opens && seen_var_activate) Global::seen_arr.set(seen_var);
   Global->SaveGame();
   if (!opens) return;
-  Global::zoom = true;
-  Global::current_zoom = zoom_num;
   show_cursor(0);
-  Node& canvas = canvas_of(*Global);
-  if (Node* room = canvas.find_numbered("Bg", Global::current_bg)) room->set_active(false);
-  set_active_at(&canvas, "inventory/left_arw", false);
-  set_active_at(&canvas, "inventory/right_arw", false);
-  Node* container = Global->zoom_container.get();
-  if (!container) return;
-  if (Node* backdrop = container->find_child("bg")) {
-    backdrop->set_active(true);
-    scale_backdrop(*backdrop);
-  }
-  set_active_at(container, "zoom_close", true);
-  if (Node* view = container->find_numbered("zoom", Global::current_zoom)) view->set_active(true);
+  open_close_up(*Global, zoom_num, [this](Node& backdrop) { scale_backdrop(backdrop); });
 }
 
 void Zoom_Touch::scale_backdrop(Node& backdrop) {
@@ -104,14 +92,8 @@ void Zoom_Touch::hide_show_fun() {
   if (!Global) return;
   const int n = Global::current_zoom;
   const int b = Global::current_bg;
-  if (Node* container = Global->zoom_container.get()) {
-    set_active_at(container, "bg", false);
-    set_active_at(container, "zoom_close", false);
-    if (Node* view = container->find_numbered("zoom", n)) view->set_active(false);
-  }
-  Node& canvas = canvas_of(*Global);
-  Node* room = canvas.find_numbered("Bg", b);
-  if (room) room->set_active(true);
+  close_close_up(*Global);
+  Node* room = canvas_of(*Global).find_numbered("Bg", b);
   if (Node* hotspot = room ? room->find_numbered("zoom", n) : nullptr) {
     Global->open_eff_fun(*hotspot);
     switch_child(*hotspot, "object", true);

@@ -38,8 +38,9 @@ class Zoom_Touch : public Behaviour {
   /// Opens the close-up view; saves first, whether it opens or not.
   void on_pointer_up() override;
 
-  /// Closes the open close-up after its puzzle was solved and shows its hotspot solved. Called
-  /// by puzzles on the instance in the controller's `Zoom_Touch` field, whose own lists apply.
+  /// Closes the open close-up after its puzzle was solved (as its close button does, see
+  /// close_up.h) and shows its hotspot solved. Called by puzzles on the instance in the
+  /// controller's `Zoom_Touch` field, whose own lists apply.
   void hide_show_fun();
 
   /// Android only: the close-up backdrop's x scale, measured at the first opening of the run.

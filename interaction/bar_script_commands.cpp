@@ -7,9 +7,9 @@
 #include "core/script_commands.h"
 #include "interaction/bar_layout.h"
 #include "interaction/box_add.h"
-#include "platform/headless/script_runner.h"
 #include "platform/node.h"
 #include "platform/scene.h"
+#include "platform/script_runner.h"
 
 namespace corvina {
 

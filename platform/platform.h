@@ -1,6 +1,8 @@
 #pragma once
 // Everything the game asks of the machine, behind one interface. A backend (headless, desktop,
 // web) fills it in; the game tests the platform's kind at run time where its rules differ.
+// A service the machine does not have (the phone's ads toolkit on the desktop, the live screen
+// capture in a headless run) is filled in with its simulation (simulated_services.h).
 
 #include <cstdint>
 #include <filesystem>
@@ -48,6 +50,11 @@ class HostingPage {
 enum class CursorMode { automatic, force_software };
 
 class PictureDecoder;
+class ScreenGrabber;
+class AdsToolkit;
+class WebAdKit;
+class WebViewFactory;
+class HttpTransport;
 
 class Platform {
  public:
@@ -81,6 +88,17 @@ class Platform {
   virtual void set_cursor(const Texture& image, Vec2 hot_spot, CursorMode mode) = 0;
   virtual AudioService& audio() = 0;
   virtual HostingPage& hosting_page() = 0;
+  /// Pictures of the screen as the player sees it (screen_capture/screen_grabber.h).
+  virtual ScreenGrabber& screen_grabber() = 0;
+  /// The phone's ads toolkit (ads_toolkit/ads_toolkit.h).
+  virtual AdsToolkit& ads_toolkit() = 0;
+  /// The web ad service's script kit of the hosting page (web_ad_kit/web_ad_kit.h).
+  virtual WebAdKit& web_ad_kit() = 0;
+  /// In-app web views (webview/web_view.h).
+  virtual WebViewFactory& web_views() = 0;
+  /// The transport the game's requests use (http/http.h). Unless the entry point chose one, it
+  /// lets loopback addresses through and keeps every other address back (http/transport_choice.h).
+  virtual HttpTransport& http_transport() = 0;
   /// Decodes picture files exactly as this platform's drawing layer will: a picture from
   /// outside is shown only when this takes it. The default is builtin_picture_decoder().
   virtual const PictureDecoder& picture_decoder() const;

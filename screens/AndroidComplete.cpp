@@ -45,7 +45,7 @@ std::string AndroidComplete::developer_page() const {
 void AndroidComplete::RequestRating() {
   Platform& platform = scene().platform();
   if (platform.kind() != PlatformKind::android) return;
-  ads_toolkit(platform).request_rating();
+  platform.ads_toolkit().request_rating();
 }
 
 void AndroidComplete::ShareScreenshot() {
@@ -71,7 +71,7 @@ void AndroidComplete::share_now() {
                            "': oneStepShareMessage names no input field; the address alone is "
                            "the message");
   }
-  ads_toolkit(scene().platform()).share_screenshot(OneStepScreenshotName, message, "");
+  scene().platform().ads_toolkit().share_screenshot(OneStepScreenshotName, message, "");
 }
 
 }  // namespace corvina

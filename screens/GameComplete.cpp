@@ -106,7 +106,7 @@ void GameComplete::show_row(bool shown) {
 }
 
 void GameComplete::GetGames() {
-  start_http_get(*this, http_transport(), list_address(node()), kListLimits,
+  start_http_get(*this, scene().platform().http_transport(), list_address(node()), kListLimits,
                  [this](const HttpReply& reply) { read_list(reply); });
 }
 
@@ -159,7 +159,7 @@ void GameComplete::download_picture_from(size_t index) {
                    loggable(game.Gameurl) + "' is not an http or https address");
       continue;
     }
-    start_http_get(*this, http_transport(), game.IconUrl, kPictureLimits,
+    start_http_get(*this, scene().platform().http_transport(), game.IconUrl, kPictureLimits,
                    [this, index](const HttpReply& reply) {
                      show_picture(index, reply);
                      download_picture_from(index + 1);

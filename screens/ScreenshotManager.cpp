@@ -43,13 +43,13 @@ void ScreenshotManager::capture_all() {
     notify_capture_ended();
     return;
   }
-  ScreenGrabber& grabber = screen_grabber(scene().platform());
+  ScreenGrabber& grabber = scene().platform().screen_grabber();
   for (const Resolution& r : usable_) tickets_.push_back(grabber.request(r.width, r.height));
   start_routine([this] { return poll_captures(); });
 }
 
 bool ScreenshotManager::poll_captures() {
-  ScreenGrabber& grabber = screen_grabber(scene().platform());
+  ScreenGrabber& grabber = scene().platform().screen_grabber();
   bool waiting = false;
   for (size_t i = 0; i < tickets_.size(); ++i) {
     if (tickets_[i] == 0) continue;
@@ -87,7 +87,7 @@ int ScreenshotManager::export_all() {
   const std::filesystem::path folder = platform.data_folder() / kExportFolder;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  ScreenGrabber& grabber = screen_grabber(platform);
+  ScreenGrabber& grabber = platform.screen_grabber();
   int written = 0;
   for (size_t i = 0; i < usable_.size(); ++i) {
     if (!pictures_[i]) continue;

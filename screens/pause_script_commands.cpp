@@ -11,10 +11,10 @@
 #include "core/Sound/AudioManager.h"
 #include "core/settings_file.h"
 #include "interaction/HotspotHighlight.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
+#include "platform/driven_machine.h"
 #include "platform/node.h"
 #include "platform/scene.h"
+#include "platform/script_runner.h"
 #include "screens/HintTable.h"
 #include "screens/PauseMenu.h"
 
@@ -132,7 +132,7 @@ void add_pause_script_commands(ScriptRunner& runner) {
       throw ScriptFailure("expected fullscreen " + a[0] + ", found it " + (want ? "off" : "on"));
   });
   runner.add_command("expect master-volume", 1, 1, [](Context& cx, Args a) {
-    const float found = cx.platform.recording_audio().master_volume();
+    const float found = cx.machine.master_volume();
     if (std::fabs(found - script_volume(a[0])) > 0.001f)
       throw ScriptFailure("expected the master volume " + a[0] + ", found " +
                           std::to_string(found));
@@ -140,7 +140,7 @@ void add_pause_script_commands(ScriptRunner& runner) {
   runner.add_command("expect sound-volume", 2, 2, [](Context& cx, Args a) {
     const Sound* s = find_behaviour<AudioManager>(cx, "AudioManager").find_sound(a[0]);
     if (!s || s->source < 0) throw ScriptFailure("no sound '" + a[0] + "' with a player");
-    const float found = cx.platform.recording_audio().players().at(s->source).volume;
+    const float found = cx.machine.volume(s->source);
     if (std::fabs(found - script_volume(a[1])) > 0.001f)
       throw ScriptFailure("expected " + a[0] + " at volume " + a[1] + ", found " +
                           std::to_string(found));

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/global.h"
-#include "platform/ads_toolkit/simulated_ads_toolkit.h"
 #include "platform/decimal_text.h"
-#include "platform/headless/script_runner.h"
+#include "platform/driven_machine.h"
 #include "platform/node.h"
 #include "platform/scene.h"
-#include "platform/screen_capture/simulated_screen_grabber.h"
+#include "platform/script_runner.h"
+#include "platform/simulated_services.h"
 #include "screens/ScreenshotManager.h"
 
 namespace corvina {
@@ -35,8 +35,8 @@ void expect_count(const char* what, int found, const std::string& expected) {
 }  // namespace
 
 void add_phone_script_commands(ScriptRunner& runner) {
-  runner.add_command("capture", 1, 1, [](Context&, Args a) {
-    SimulatedScreenGrabber& grabber = SimulatedScreenGrabber::process_simulation();
+  runner.add_command("capture", 1, 1, [](Context& cx, Args a) {
+    SimulatedScreenGrabber& grabber = cx.machine.simulated().screen_grabber;
     if (a[0] != "work" && a[0] != "fail" && a[0] != "hold")
       throw ScriptFailure("expected work, fail or hold, found '" + a[0] + "'");
     grabber.set_failing(a[0] == "fail");
@@ -50,19 +50,16 @@ void add_phone_script_commands(ScriptRunner& runner) {
   runner.add_command("expect capture-handlers", 1, 1, [](Context&, Args a) {
     expect_count("capture-ended handlers", ScreenshotManager::capture_ended_handlers(), a[0]);
   });
-  runner.add_command("expect captures-requested", 1, 1, [](Context&, Args a) {
-    expect_count("pictures asked for", SimulatedScreenGrabber::process_simulation().requests(),
-                 a[0]);
+  runner.add_command("expect captures-requested", 1, 1, [](Context& cx, Args a) {
+    expect_count("pictures asked for", cx.machine.simulated().screen_grabber.requests(), a[0]);
   });
-  runner.add_command("expect rating-requests", 1, 1, [](Context&, Args a) {
-    expect_count("rating requests", SimulatedAdsToolkit::process_simulation().rating_requests(),
-                 a[0]);
+  runner.add_command("expect rating-requests", 1, 1, [](Context& cx, Args a) {
+    expect_count("rating requests", cx.machine.simulated().ads_toolkit.rating_requests(), a[0]);
   });
-  runner.add_command("expect screenshot-shares", 1, 1, [](Context&, Args a) {
-    expect_count(
-        "screenshot shares",
-        static_cast<int>(SimulatedAdsToolkit::process_simulation().shared_screenshots().size()),
-        a[0]);
+  runner.add_command("expect screenshot-shares", 1, 1, [](Context& cx, Args a) {
+    expect_count("screenshot shares",
+                 static_cast<int>(cx.machine.simulated().ads_toolkit.shared_screenshots().size()),
+                 a[0]);
   });
   runner.add_command(
       "expect input-text", 2, 2,

@@ -6,10 +6,10 @@
 
 #include "core/global.h"
 #include "core/web_page.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
+#include "platform/driven_machine.h"
 #include "platform/http/canned_transport.h"
 #include "platform/node.h"
+#include "platform/script_runner.h"
 #include "screens/GameComplete.h"
 #include "screens/phone_script_commands.h"
 #include "screens/solid_png.h"
@@ -21,14 +21,10 @@ namespace {
 using Args = const std::vector<std::string>&;
 using Context = ScriptRunner::Context;
 
-/// The run's canned answers, installed for the whole process by the first http command.
-CannedTransport& script_transport() {
+/// The run's canned answers, the platform's transport from the first http command on.
+CannedTransport& script_transport(Context& cx) {
   static CannedTransport transport;
-  static const bool installed = [] {
-    set_http_transport(&transport);
-    return true;
-  }();
-  (void)installed;
+  cx.machine.set_http_transport(&transport);
   return transport;
 }
 
@@ -53,9 +49,11 @@ size_t clicks_of(const Node& slot) {
 void add_http_commands(ScriptRunner& runner) {
   runner.add_command(
       "http answer", 3, 3,
-      [](Context&, Args a) { script_transport().answer(a[0], script_whole_number(a[1]), a[2]); },
+      [](Context& cx, Args a) {
+        script_transport(cx).answer(a[0], script_whole_number(a[1]), a[2]);
+      },
       /*rest_of_line=*/true);
-  runner.add_command("http picture", 3, 3, [](Context&, Args a) {
+  runner.add_command("http picture", 3, 3, [](Context& cx, Args a) {
     const int w = script_whole_number(a[1]), h = script_whole_number(a[2]);
     if (w < 1 || h < 1 || w > 128 || h > 128)
       throw ScriptFailure("a picture's sides go from 1 to 128 pixels");
@@ -64,13 +62,13 @@ void add_http_commands(ScriptRunner& runner) {
     // script must leave the same bytes natively and in the web build.
     uint32_t hash = 2166136261u;
     for (const char c : a[0]) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
-    script_transport().answer(
+    script_transport(cx).answer(
         a[0], 200,
         solid_png(w, h, static_cast<uint8_t>(hash), static_cast<uint8_t>(hash >> 8),
                   static_cast<uint8_t>(hash >> 16)));
   });
   runner.add_command("http unreachable", 1, 1,
-                     [](Context&, Args a) { script_transport().unreachable(a[0]); });
+                     [](Context& cx, Args a) { script_transport(cx).unreachable(a[0]); });
 }
 
 void add_screen_expectations(ScriptRunner& runner) {
@@ -102,7 +100,7 @@ void add_screen_expectations(ScriptRunner& runner) {
       "expect new-tab-script", 1, 1,
       [](Context& cx, Args a) {
         static constexpr std::string_view kPrefix = "new tab: ";
-        const std::vector<std::string>& calls = cx.platform.recording_page().calls();
+        const std::vector<std::string>& calls = cx.machine.page_calls();
         for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
           if (!it->starts_with(kPrefix)) continue;
           const std::string script = web_page::new_tab_script(it->substr(kPrefix.size()));

@@ -99,8 +99,8 @@ EMSCRIPTEN_KEEPALIVE void corvina_vessa_call(const char* domain) {
 int main() {
   using namespace corvina;
   static WebFetchTransport fetch;
-  set_http_transport(&fetch);
   game = new WebGame(&web_page::new_tab_script);
+  game->platform.set_http_transport(&fetch);
   char* path = corvina_js_scene_path();
   const std::string scene_path = path;
   free(path);

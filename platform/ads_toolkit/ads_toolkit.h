@@ -2,9 +2,10 @@
 // The mobile ads toolkit as the game sees it: interstitials, rewarded videos with their two
 // ending events, a banner, native alerts, toasts, the share sheet (a link, or a screenshot with a
 // message) and the store's rating request. Only what the game's ad
-// presentation uses is here. A phone port installs the real toolkit with set_ads_toolkit();
-// every other run gets SimulatedAdsToolkit (simulated_ads_toolkit.h), which shows nothing and
-// writes what it was asked to the log, so headless scripts and tests can drive and check it.
+// presentation uses is here. The platform hands it out (Platform::ads_toolkit): a phone port
+// fills in the real toolkit; every other backend fills in SimulatedAdsToolkit
+// (simulated_ads_toolkit.h), which shows nothing and writes what it was asked to the log, so
+// headless scripts and tests can drive and check it.
 //
 // Everything is called on the game thread, and the toolkit delivers its events there.
 
@@ -12,8 +13,6 @@
 #include <string_view>
 
 namespace corvina {
-
-class Platform;
 
 enum class BannerPosition { top_left };
 enum class BannerSize { standard };
@@ -74,12 +73,5 @@ class AdsToolkit {
 /// Whether a toolkit may store a screenshot under this name: a plain file name in the data
 /// folder, never a path.
 bool plain_file_name(std::string_view file_name);
-
-/// The process's toolkit, shown over `host`'s screen: the installed one, else the simulation,
-/// which then writes its lines to `host`'s log.
-AdsToolkit& ads_toolkit(Platform& host);
-/// Installs a toolkit for the whole process (null puts the simulation back). The caller keeps
-/// it alive while it is installed.
-void set_ads_toolkit(AdsToolkit* toolkit);
 
 }  // namespace corvina

@@ -24,17 +24,12 @@ std::string in_quotes(std::string_view text) {
 
 }  // namespace
 
-SimulatedAdsToolkit& SimulatedAdsToolkit::process_simulation() {
-  static SimulatedAdsToolkit simulation;
-  return simulation;
-}
+SimulatedAdsToolkit::SimulatedAdsToolkit(Platform& host) : host_(host) {}
 
-void SimulatedAdsToolkit::reset() {
-  *this = SimulatedAdsToolkit();
-}
+SimulatedAdsToolkit::~SimulatedAdsToolkit() = default;
 
 void SimulatedAdsToolkit::log(const std::string& line) {
-  if (host_) host_->log("ads toolkit: " + line);
+  host_.log("ads toolkit: " + line);
 }
 
 void SimulatedAdsToolkit::initialise() {

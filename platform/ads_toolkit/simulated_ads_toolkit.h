@@ -13,6 +13,8 @@
 
 namespace corvina {
 
+class Platform;
+
 class SimulatedAdsToolkit final : public AdsToolkit {
  public:
   struct Alert {
@@ -20,14 +22,11 @@ class SimulatedAdsToolkit final : public AdsToolkit {
     std::vector<std::string> buttons;
   };
 
-  /// The process's simulation, the one ads_toolkit() hands out while none is installed.
-  static SimulatedAdsToolkit& process_simulation();
-
-  /// Where the log lines go; ads_toolkit() sets it on each call.
-  void bind(Platform& host) { host_ = &host; }
-  /// Back to the state of a fresh process: not initialised, ads loaded, nothing on show, no
-  /// handlers and no log until the next ads_toolkit() call binds a platform.
-  void reset();
+  /// Not initialised, ads loaded, nothing on show; the log lines go to `host`'s log.
+  explicit SimulatedAdsToolkit(Platform& host);
+  ~SimulatedAdsToolkit() override;
+  SimulatedAdsToolkit(const SimulatedAdsToolkit&) = delete;
+  SimulatedAdsToolkit& operator=(const SimulatedAdsToolkit&) = delete;
 
   bool initialised() const override { return initialised_; }
   void initialise() override;
@@ -89,7 +88,7 @@ class SimulatedAdsToolkit final : public AdsToolkit {
   void log(const std::string& line);
   AlertDialog* open_alert(Alert alert);
 
-  Platform* host_ = nullptr;
+  Platform& host_;
   bool initialised_ = false;
   bool interstitial_loaded_ = true;
   bool rewarded_loaded_ = true;

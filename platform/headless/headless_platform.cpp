@@ -53,6 +53,10 @@ void HeadlessPlatform::restart() {
   log("restart requested");
 }
 
+ScreenGrabber& HeadlessPlatform::screen_grabber() {
+  return grabber_ ? *grabber_ : simulated_.screen_grabber;
+}
+
 void HeadlessPlatform::log(std::string_view line) {
   log_lines_.emplace_back(line);
   if (sink_) sink_(line);

@@ -1,7 +1,9 @@
 #pragma once
 // The headless backend: no window and no sound card. It records what the game asks of the
 // machine (sounds, page calls, opened addresses, vibration) so that tests and scripted runs can
-// check it, and writes every log line to a sink (standard output in the runner).
+// check it, and writes every log line to a sink (standard output in the runner). The phone's
+// and the page's services are the simulations. It is the machine that headless scripts and
+// tests drive (driven_machine.h).
 
 #include <functional>
 #include <map>
@@ -9,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/driven_machine.h"
+#include "platform/http/transport_choice.h"
 #include "platform/platform.h"
+#include "platform/simulated_services.h"
 
 namespace corvina {
 
@@ -62,7 +67,7 @@ class RecordingPage : public HostingPage {
   std::vector<std::string> calls_;
 };
 
-class HeadlessPlatform : public Platform {
+class HeadlessPlatform : public Platform, public DrivenMachine {
  public:
   using LogSink = std::function<void(std::string_view line)>;
   /// data_folder is created when missing. Log lines go to sink (nothing when it is empty).
@@ -87,11 +92,32 @@ class HeadlessPlatform : public Platform {
   void set_cursor(const Texture& image, Vec2 hot_spot, CursorMode mode) override;
   AudioService& audio() override { return audio_; }
   HostingPage& hosting_page() override { return page_; }
+  /// The simulation, unless a test put another grabber in its place.
+  ScreenGrabber& screen_grabber() override;
+  AdsToolkit& ads_toolkit() override { return simulated_.ads_toolkit; }
+  WebAdKit& web_ad_kit() override { return simulated_.web_ad_kit; }
+  WebViewFactory& web_views() override { return simulated_.web_views; }
+  HttpTransport& http_transport() override { return transports_.current(); }
+
+  /// The transport the game's requests take (a canned one, say); null puts the loopback-only
+  /// default back. The caller keeps it alive while it is set and while requests made through it
+  /// live.
+  void set_http_transport(HttpTransport* transport) override { transports_.choose(transport); }
+  /// The transport under the loopback-only default (a local test server's); null sends nothing.
+  void set_wire_transport(HttpTransport* wire) { transports_.set_wire(wire); }
+  /// A grabber in place of the simulation; null puts the simulation back.
+  void set_screen_grabber(ScreenGrabber* grabber) { grabber_ = grabber; }
+  SimulatedServices& simulated() override { return simulated_; }
+  Platform& platform() override { return *this; }
+  int plays(int player) const override { return audio_.players().at(player).plays; }
+  float volume(int player) const override { return audio_.players().at(player).volume; }
+  float master_volume() const override { return audio_.master_volume(); }
+  const std::vector<std::string>& page_calls() const override { return page_.calls(); }
 
   RecordingAudio& recording_audio() { return audio_; }
   RecordingPage& recording_page() { return page_; }
   /// Every log line so far; warnings start with "Warning: ".
-  const std::vector<std::string>& log_lines() const { return log_lines_; }
+  const std::vector<std::string>& log_lines() const override { return log_lines_; }
   /// The log lines that contain `text`, in order.
   std::vector<std::string> log_lines_with(std::string_view text) const;
   const std::vector<std::string>& opened_urls() const { return opened_urls_; }
@@ -111,6 +137,9 @@ class HeadlessPlatform : public Platform {
   Texture cursor_;
   int vibrations_ = 0;
   bool quit_ = false;
+  TransportChoice transports_;
+  ScreenGrabber* grabber_ = nullptr;
+  SimulatedServices simulated_{*this};
 };
 
 }  // namespace corvina

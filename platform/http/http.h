@@ -91,16 +91,6 @@ class HttpRequest {
 
 std::string_view to_string(HttpOutcome outcome);
 
-/// The transport the game's requests use: the one installed with set_http_transport(), else
-/// one that lets loopback addresses through to the wire transport (see set_wire_transport) and
-/// keeps every other address back, so that no run reaches the network unless its entry point
-/// asks for it.
-HttpTransport& http_transport();
-/// Installs a transport for the whole process (null puts the loopback-only default back). The
-/// caller keeps it alive while it is installed and while requests made through it live.
-void set_http_transport(HttpTransport* transport);
-/// The transport under the loopback-only default. Without one (the headless executable, which
-/// links no network library) the default sends nothing and every request ends as not reached.
-void set_wire_transport(HttpTransport* transport);
+// Which transport the game's requests take is the platform's (Platform::http_transport).
 
 }  // namespace corvina

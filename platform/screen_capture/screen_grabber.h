@@ -1,8 +1,9 @@
 #pragma once
 // Pictures of the screen as the player sees it, for the live capture that the close-up views
-// measure their backdrop by. A phone port installs the real grabber with set_screen_grabber();
-// every other run gets SimulatedScreenGrabber (simulated_screen_grabber.h), which draws nothing:
-// each request logs one line and ends with a picture of the asked size and no pixels.
+// measure their backdrop by. The platform hands it out (Platform::screen_grabber): the desktop
+// window's frames while they run, a phone port's real grabber; every other run gets
+// SimulatedScreenGrabber (simulated_screen_grabber.h), which draws nothing: each request logs
+// one line and ends with a picture of the asked size and no pixels.
 //
 // Everything is called on the game thread. A request made during a frame pictures that frame
 // once it has been drawn; the caller polls for the end.
@@ -13,8 +14,6 @@
 #include "platform/parts.h"
 
 namespace corvina {
-
-class Platform;
 
 /// One finished capture: its picture (empty where the grabber keeps no file) and its size in
 /// pixels.
@@ -39,12 +38,5 @@ class ScreenGrabber {
   virtual bool write_png(const CapturedPicture& picture, const std::filesystem::path& file,
                          std::string& problem) = 0;
 };
-
-/// The process's grabber, for `host`'s screen: the installed one, else the simulation, which
-/// then writes its lines to `host`'s log.
-ScreenGrabber& screen_grabber(Platform& host);
-/// Installs a grabber for the whole process (null puts the simulation back). The caller keeps
-/// it alive while it is installed.
-void set_screen_grabber(ScreenGrabber* grabber);
 
 }  // namespace corvina

@@ -6,17 +6,8 @@
 
 namespace corvina {
 
-SimulatedScreenGrabber& SimulatedScreenGrabber::process_simulation() {
-  static SimulatedScreenGrabber simulation;
-  return simulation;
-}
-
-void SimulatedScreenGrabber::reset() {
-  *this = SimulatedScreenGrabber();
-}
-
 void SimulatedScreenGrabber::log(const std::string& line) {
-  if (host_) host_->log("screen capture: " + line);
+  host_.log("screen capture: " + line);
 }
 
 int SimulatedScreenGrabber::request(int width, int height) {

@@ -11,14 +11,14 @@
 
 namespace corvina {
 
+class Platform;
+
 class SimulatedScreenGrabber final : public ScreenGrabber {
  public:
-  static SimulatedScreenGrabber& process_simulation();
-
-  /// Where the log lines go; screen_grabber() sets it on each call.
-  void bind(Platform& host) { host_ = &host; }
-  /// Back to the state of a fresh process.
-  void reset();
+  /// Nothing asked yet; the log lines go to `host`'s log.
+  explicit SimulatedScreenGrabber(Platform& host) : host_(host) {}
+  SimulatedScreenGrabber(const SimulatedScreenGrabber&) = delete;
+  SimulatedScreenGrabber& operator=(const SimulatedScreenGrabber&) = delete;
 
   int request(int width, int height) override;
   State poll(int ticket, CapturedPicture& out) override;
@@ -43,7 +43,7 @@ class SimulatedScreenGrabber final : public ScreenGrabber {
     int ticket;
     Pending asked;
   };
-  Platform* host_ = nullptr;
+  Platform& host_;
   bool failing_ = false;
   bool holding_ = false;
   int next_ticket_ = 1;

@@ -57,11 +57,11 @@ DesktopFrames::DesktopFrames(Scene& scene, SdlPlatform& platform)
     renderer_->draw(scene_);
     return read_output(platform_.window().renderer(), into);
   });
-  set_screen_grabber(grabber_.get());
+  platform_.set_screen_grabber(grabber_.get());
 }
 
 DesktopFrames::~DesktopFrames() {
-  set_screen_grabber(nullptr);
+  platform_.set_screen_grabber(nullptr);
 }
 
 bool DesktopFrames::run(float dt) {

@@ -120,4 +120,8 @@ HostingPage& SdlPlatform::hosting_page() {
   return *page_;
 }
 
+ScreenGrabber& SdlPlatform::screen_grabber() {
+  return grabber_ ? *grabber_ : simulated_.screen_grabber;
+}
+
 }  // namespace corvina

@@ -1,6 +1,8 @@
 #pragma once
 // The desktop backend: the Platform interface over SDL2. It owns the game's window (hidden
-// until the desktop loop shows it), the sound players, the pointer cursors and the log.
+// until the desktop loop shows it), the sound players, the pointer cursors and the log. The
+// phone's and the page's services are the simulations; the screen is pictured by the window's
+// frames while they run.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,7 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/http/transport_choice.h"
 #include "platform/platform.h"
+#include "platform/simulated_services.h"
 
 namespace corvina {
 
@@ -78,6 +82,20 @@ class SdlPlatform : public Platform {
   void set_cursor(const Texture& image, Vec2 hot_spot, CursorMode mode) override;
   AudioService& audio() override;
   HostingPage& hosting_page() override;
+  /// The window's frames while they run (set_screen_grabber), else the simulation.
+  ScreenGrabber& screen_grabber() override;
+  AdsToolkit& ads_toolkit() override { return simulated_.ads_toolkit; }
+  WebAdKit& web_ad_kit() override { return simulated_.web_ad_kit; }
+  WebViewFactory& web_views() override { return simulated_.web_views; }
+  HttpTransport& http_transport() override { return transports_.current(); }
+
+  /// The transport the game's requests take (the internet, for a player's game); null puts the
+  /// loopback-only default back. The caller keeps it alive while it is set.
+  void set_http_transport(HttpTransport* transport) { transports_.choose(transport); }
+  /// The transport under the loopback-only default; null sends nothing.
+  void set_wire_transport(HttpTransport* wire) { transports_.set_wire(wire); }
+  /// The grabber that pictures the window's frames; null puts the simulation back.
+  void set_screen_grabber(ScreenGrabber* grabber) { grabber_ = grabber; }
 
   SdlWindow& window() { return *window_; }
   SdlAudio& sdl_audio() { return *audio_; }
@@ -97,6 +115,9 @@ class SdlPlatform : public Platform {
   CursorChoice cursor_;
   int vibrations_ = 0;
   bool quit_ = false;
+  TransportChoice transports_;
+  ScreenGrabber* grabber_ = nullptr;
+  SimulatedServices simulated_{*this};
 };
 
 }  // namespace corvina

@@ -1,14 +1,17 @@
 #pragma once
 // The web backend: the Platform interface in a browser page. Drawing, sound and the page's
 // functions are the page's own (platform/web/web_runtime.js); the data folder is the browser's
-// IndexedDB storage, read in before the game starts.
+// IndexedDB storage, read in before the game starts. The ad kit, the screen capture and the
+// web views are the simulations (simulated_services.h), writing to the log.
 
 #include <functional>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "platform/http/transport_choice.h"
 #include "platform/platform.h"
+#include "platform/simulated_services.h"
 
 namespace corvina {
 
@@ -69,6 +72,14 @@ class WebPlatform : public Platform {
   void set_cursor(const Texture& image, Vec2 hot_spot, CursorMode mode) override;
   AudioService& audio() override { return audio_; }
   HostingPage& hosting_page() override { return page_; }
+  ScreenGrabber& screen_grabber() override { return simulated_.screen_grabber; }
+  AdsToolkit& ads_toolkit() override { return simulated_.ads_toolkit; }
+  WebAdKit& web_ad_kit() override { return simulated_.web_ad_kit; }
+  WebViewFactory& web_views() override { return simulated_.web_views; }
+  HttpTransport& http_transport() override { return transports_.current(); }
+  /// The transport the game's requests take (the browser's fetch); null puts the loopback-only
+  /// default back. The caller keeps it alive while it is set.
+  void set_http_transport(HttpTransport* transport) { transports_.choose(transport); }
 
  private:
   std::mt19937 random_;
@@ -76,6 +87,8 @@ class WebPlatform : public Platform {
   WebPage page_;
   int vibrations_ = 0;
   bool quit_ = false;
+  TransportChoice transports_;
+  SimulatedServices simulated_{*this};
 };
 
 }  // namespace corvina

@@ -6,14 +6,9 @@
 
 namespace corvina {
 
-SimulatedWebAdKit& SimulatedWebAdKit::process_simulation() {
-  static SimulatedWebAdKit simulation;
-  return simulation;
-}
-
 void SimulatedWebAdKit::log(const char* line) {
   ++requests_;
-  if (host_) host_->log(std::string("web ad kit: ") + line);
+  host_.log(std::string("web ad kit: ") + line);
 }
 
 void SimulatedWebAdKit::show_ad() {

@@ -7,12 +7,14 @@
 
 namespace corvina {
 
+class Platform;
+
 class SimulatedWebAdKit final : public WebAdKit {
  public:
-  static SimulatedWebAdKit& process_simulation();
-  void bind(Platform& host) { host_ = &host; }
-  /// Back to a fresh process: no handlers, nothing asked, no platform bound.
-  void reset() { *this = SimulatedWebAdKit(); }
+  /// No handlers and nothing asked; the log lines go to `host`'s log.
+  explicit SimulatedWebAdKit(Platform& host) : host_(host) {}
+  SimulatedWebAdKit(const SimulatedWebAdKit&) = delete;
+  SimulatedWebAdKit& operator=(const SimulatedWebAdKit&) = delete;
 
   void show_ad() override;
   void show_rewarded_ad() override;
@@ -27,7 +29,7 @@ class SimulatedWebAdKit final : public WebAdKit {
 
  private:
   void log(const char* line);
-  Platform* host_ = nullptr;
+  Platform& host_;
   std::map<int, WebAdKitEvents> handlers_;
   int next_key_ = 1;
   int requests_ = 0;

@@ -1,14 +1,13 @@
 #pragma once
 // The script kit of the web ad service that the hosting page loads beside the web build, as
-// the game sees it: five events and three requests. The web build installs the page's kit with
-// set_web_ad_kit(); every other run gets a simulation that logs each request as one line
-// starting "web ad kit: " and lets tests raise the events.
+// the game sees it: five events and three requests. The platform hands it out
+// (Platform::web_ad_kit); a backend without the page's kit fills in the simulation
+// (simulated_web_ad_kit.h), which logs each request as one line starting "web ad kit: " and
+// lets tests raise the events.
 
 #include <functional>
 
 namespace corvina {
-
-class Platform;
 
 /// What the kit tells the game. Any of them may be empty.
 struct WebAdKitEvents {
@@ -30,9 +29,5 @@ class WebAdKit {
   virtual int add_handlers(WebAdKitEvents events) = 0;
   virtual void remove_handlers(int key) = 0;
 };
-
-/// The process's kit: the installed one, else the simulation, logging to `host`.
-WebAdKit& web_ad_kit(Platform& host);
-void set_web_ad_kit(WebAdKit* kit);
 
 }  // namespace corvina

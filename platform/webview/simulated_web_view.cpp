@@ -18,11 +18,6 @@ std::string number(float v) {
 
 }  // namespace
 
-SimulatedWebViews& SimulatedWebViews::process_simulation() {
-  static SimulatedWebViews simulation;
-  return simulation;
-}
-
 std::unique_ptr<WebView> SimulatedWebViews::attach(Node& node) {
   ++attached_;
   return std::make_unique<SimulatedWebView>(*this, node);

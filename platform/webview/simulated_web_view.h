@@ -19,7 +19,9 @@ class SimulatedWebView;
 
 class SimulatedWebViews final : public WebViewFactory {
  public:
-  static SimulatedWebViews& process_simulation();
+  SimulatedWebViews() = default;
+  SimulatedWebViews(const SimulatedWebViews&) = delete;
+  SimulatedWebViews& operator=(const SimulatedWebViews&) = delete;
 
   std::unique_ptr<WebView> attach(Node& node) override;
 
@@ -28,8 +30,6 @@ class SimulatedWebViews final : public WebViewFactory {
   /// The latest view alive, or null.
   SimulatedWebView* latest() const { return live_.empty() ? nullptr : live_.back(); }
   int attached_count() const { return attached_; }
-  /// Forgets the count of views made; the views alive stay.
-  void reset_count() { attached_ = 0; }
 
  private:
   friend class SimulatedWebView;

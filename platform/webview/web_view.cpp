@@ -1,12 +1,6 @@
 #include "platform/webview/web_view.h"
 
-#include "platform/webview/simulated_web_view.h"
-
 namespace corvina {
-
-namespace {
-WebViewFactory* installed = nullptr;
-}  // namespace
 
 std::string web_message_path(std::string_view raw) {
   std::string_view path = raw;
@@ -16,14 +10,6 @@ std::string web_message_path(std::string_view raw) {
     path = path.substr(0, end);
   while (!path.empty() && path.back() == '/') path.remove_suffix(1);
   return std::string(path);
-}
-
-WebViewFactory& web_views() {
-  return installed ? *installed : SimulatedWebViews::process_simulation();
-}
-
-void set_web_views(WebViewFactory* factory) {
-  installed = factory;
 }
 
 }  // namespace corvina

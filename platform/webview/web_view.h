@@ -1,8 +1,9 @@
 #pragma once
 // The in-app web view: a browser surface attached to a scene node, sitting in a frame of screen
-// pixels, loading one address and passing the page's messages to the game. A phone port
-// installs the real one with set_web_views(); every other run gets SimulatedWebViews
-// (simulated_web_view.h), which draws nothing and logs what it was asked.
+// pixels, loading one address and passing the page's messages to the game. The platform hands
+// out the factory (Platform::web_views): a phone port fills in the real one; every other backend
+// fills in SimulatedWebViews (simulated_web_view.h), which draws nothing and logs what it was
+// asked.
 //
 // Everything is called on the game thread, and messages are delivered there.
 
@@ -58,11 +59,5 @@ class WebViewFactory {
   /// A new, hidden web view that belongs to `node`'s place on the screen.
   virtual std::unique_ptr<WebView> attach(Node& node) = 0;
 };
-
-/// The process's web views: the installed factory, else the simulation.
-WebViewFactory& web_views();
-/// Installs a factory for the whole process (null puts the simulation back). The caller keeps
-/// it alive while it is installed and while views it made live.
-void set_web_views(WebViewFactory* factory);
 
 }  // namespace corvina

@@ -7,10 +7,9 @@
 #include "ads/ads_behaviours.h"
 #include "core/ad_services.h"
 #include "core/core_behaviours.h"
-#include "platform/headless/script_runner.h"
-#include "platform/http/http.h"
-#include "platform/scene_loader.h"
 #include "corvina_paths.h"
+#include "platform/scene_loader.h"
+#include "platform/script_runner.h"
 
 namespace corvina::ads_test {
 
@@ -21,13 +20,11 @@ std::string mobile_config(const std::string& fields) {
 AdPresentationTest::AdPresentationTest() {
   register_core_behaviours(registry);
   register_ads_behaviours(registry);
-  set_http_transport(&canned);
   reset_process_state();
 }
 
 AdPresentationTest::~AdPresentationTest() {
   scene_.reset();
-  set_http_transport(nullptr);
   set_ad_services(nullptr);
   reset_process_state();
 }
@@ -38,8 +35,6 @@ void AdPresentationTest::reset_process_state() {
   EMP_Script::reset_class_state();
   GD_Main::reset_class_state();
   GD_AD::reset_class_state();
-  SimulatedAdsToolkit::process_simulation().reset();
-  SimulatedWebViews::process_simulation().reset_count();
   game_ad_services().reset();
 }
 
@@ -47,6 +42,7 @@ void AdPresentationTest::launch(PlatformKind kind, int count, Vec2 screen) {
   scene_.reset();
   reset_process_state();
   platform_ = std::make_unique<HeadlessPlatform>(kind, data_.path(), 5);
+  platform_->set_http_transport(&canned);
   platform_->set_screen_size(screen);
   scene_ = load_scene(std::filesystem::path(CORVINA_TEST_DIR) / "ads/fixtures/ad_presentation.json",
                       *platform_, registry);

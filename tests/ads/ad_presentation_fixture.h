@@ -51,8 +51,8 @@ class AdPresentationTest : public ::testing::Test {
   Global& global() { return *Global::find(scene_->root()); }
   EMP_Script& emp() { return *scene_->root().find_child("ads")->behaviour<EMP_Script>(); }
   std::string clock() const;
-  SimulatedAdsToolkit& toolkit() { return SimulatedAdsToolkit::process_simulation(); }
-  SimulatedWebViews& views() { return SimulatedWebViews::process_simulation(); }
+  SimulatedAdsToolkit& toolkit() { return platform_->simulated().ads_toolkit; }
+  SimulatedWebViews& views() { return platform_->simulated().web_views; }
   /// The root's children named "gd_ad_mc" that are not on their way out.
   std::vector<Node*> ad_nodes();
   float volume() const { return platform_->recording_audio().master_volume(); }

@@ -6,9 +6,8 @@
 #include "ads/ads_behaviours.h"
 #include "core/ad_services.h"
 #include "core/core_behaviours.h"
-#include "platform/headless/script_runner.h"
-#include "platform/http/http.h"
 #include "platform/scene_loader.h"
+#include "platform/script_runner.h"
 
 namespace corvina::ads_test {
 
@@ -25,13 +24,10 @@ std::string Hosts::mobile() const {
 AdsTest::AdsTest() {
   register_core_behaviours(registry);
   register_ads_behaviours(registry);
-  set_http_transport(&canned);
 }
 
 AdsTest::~AdsTest() {
   scene_.reset();
-  set_http_transport(nullptr);
-  set_wire_transport(nullptr);
   set_ad_services(nullptr);
   Global::reset_world_state();
   AdConfiguration::reset_class_state();
@@ -54,6 +50,8 @@ Scene& AdsTest::launch(PlatformKind kind, const std::optional<Hosts>& hosts, int
   Global::reset_world_state();
   AdConfiguration::reset_class_state();
   platform_ = std::make_unique<HeadlessPlatform>(kind, data_.path(), 5);
+  platform_->set_http_transport(transport);
+  platform_->set_wire_transport(wire);
   scene_ = load_scene_text(scene_text(hosts), data_.path() / "ads.json", *platform_, registry);
   scene_->begin();
   frames(count);

@@ -65,6 +65,10 @@ class AdsTest : public ::testing::Test {
   void drop_scene() { scene_.reset(); }
 
   CannedTransport canned;
+  /// What the launched platform's requests take (null: its loopback-only default) and the wire
+  /// under that default (null: none, so nothing is sent).
+  HttpTransport* transport = &canned;
+  HttpTransport* wire = nullptr;
   BehaviourRegistry registry;
 
  private:

@@ -1,4 +1,4 @@
-// The whole road on a real wire: the controller's fetches go through the process's default
+// The whole road on a real wire: the controller's fetches go through the platform's default
 // transport (loopback only, over curl as its wire) to a cpp-httplib server on 127.0.0.1 that
 // the scene's AdHostSettings names, and the default keeps every other address back.
 
@@ -19,8 +19,8 @@ namespace {
 class ConfigServer : public AdsTest {
  protected:
   ConfigServer() {
-    set_http_transport(nullptr);  // the process default, loopback only
-    set_wire_transport(&direct_http_transport());
+    transport = nullptr;  // the platform's default, loopback only
+    wire = &direct_http_transport();
     hosts.game_id = "corvina_may25";
     auto& r = server.routes();
     r.Get("/games/Vessa3D/JSON/Ad_Controller.json",
@@ -83,7 +83,7 @@ TEST_F(ConfigServer, ASceneClosedWhileTheRequestRunsDropsIt) {
 }
 
 TEST_F(AdsTest, TheHeadlessDefaultKeepsTheRealServersBack) {
-  set_http_transport(nullptr);
+  transport = nullptr;
   launch(PlatformKind::web, std::nullopt);
   const std::vector<std::string> kept = log_lines_with("loopback addresses only");
   ASSERT_EQ(kept.size(), 2u);

@@ -24,7 +24,6 @@ class GameManagerGlue : public ::testing::Test {
       : platform(PlatformKind::web, std::filesystem::temp_directory_path() / "corvina-game-manager",
                  1) {
     register_ads_behaviours(registry);
-    kit().reset();
     scene = load_scene_text(
         R"({"format": 1, "root": {"name": "Canvas", "children": [
              {"name": "GameDistribution", "active": false,
@@ -35,9 +34,8 @@ class GameManagerGlue : public ::testing::Test {
   ~GameManagerGlue() override {
     scene.reset();
     set_ad_services(nullptr);
-    kit().reset();
   }
-  static SimulatedWebAdKit& kit() { return SimulatedWebAdKit::process_simulation(); }
+  SimulatedWebAdKit& kit() { return platform.simulated().web_ad_kit; }
   Node& node() { return *scene->root().find_child("GameDistribution"); }
 
   BehaviourRegistry registry;

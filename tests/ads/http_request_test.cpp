@@ -10,6 +10,7 @@
 #include "local_server.h"
 #include "platform/http/curl_transport.h"
 #include "platform/http/http.h"
+#include "platform/http/transport_choice.h"
 
 namespace corvina::ads_test {
 namespace {
@@ -133,14 +134,13 @@ TEST_F(HttpAgainstLocalServer, APortWhereNothingListensIsNotReached) {
 }
 
 TEST_F(HttpAgainstLocalServer, TheProcessDefaultReachesThisMachineOnlyOverAWire) {
-  set_http_transport(nullptr);
+  TransportChoice platform_default;
   // The headless executable links no network library and sets no wire: nothing is sent.
-  const HttpReply unsent = fetch(http_transport(), server->origin() + "/ok");
+  const HttpReply unsent = fetch(platform_default.current(), server->origin() + "/ok");
   EXPECT_EQ(unsent.outcome, HttpOutcome::unreachable);
   EXPECT_NE(unsent.problem.find("no network transport"), std::string::npos) << unsent.problem;
-  set_wire_transport(&direct_http_transport());
-  const HttpReply reply = fetch(http_transport(), server->origin() + "/ok");
-  set_wire_transport(nullptr);
+  platform_default.set_wire(&direct_http_transport());
+  const HttpReply reply = fetch(platform_default.current(), server->origin() + "/ok");
   EXPECT_EQ(reply.outcome, HttpOutcome::completed);
   EXPECT_EQ(reply.body, "hello");
 }

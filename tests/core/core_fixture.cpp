@@ -7,8 +7,8 @@
 #include "core/core_behaviours.h"
 #include "core/script_commands.h"
 #include "interaction/interaction_behaviours.h"
-#include "platform/headless/script_runner.h"
 #include "platform/scene_loader.h"
+#include "platform/script_runner.h"
 #include "puzzles/puzzles_behaviours.h"
 #include "screens/screens_behaviours.h"
 

@@ -10,7 +10,7 @@
 
 #include "corvina_paths.h"
 #include "engine_fixture.h"
-#include "platform/headless/script_runner.h"
+#include "platform/script_runner.h"
 #include "tests/support/case_names.h"
 #include "tests/support/command_output.h"
 

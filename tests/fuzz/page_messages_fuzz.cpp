@@ -13,16 +13,16 @@
 
 #include "app/game_setup.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
 #include "platform/scene_loader.h"
+#include "platform/script_runner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("corvina-fuzz-page-" + std::to_string(getpid()));
   corvina::reset_game_state();
   corvina::HeadlessPlatform platform(corvina::PlatformKind::android, folder, 1);
-  auto scene = corvina::load_scene(corvina::default_scene_path(), platform,
-                                   corvina::game_behaviours());
+  auto scene =
+      corvina::load_scene(corvina::default_scene_path(), platform, corvina::game_behaviours());
   corvina::ScriptRunner runner(*scene, platform);
   corvina::add_game_script_commands(runner);
   scene->begin();

@@ -11,8 +11,8 @@
 
 #include "app/game_setup.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
 #include "platform/scene_loader.h"
+#include "platform/script_runner.h"
 
 namespace {
 

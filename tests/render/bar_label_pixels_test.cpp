@@ -16,9 +16,9 @@
 #include "core/global.h"
 #include "game_in_room.h"
 #include "interaction/box_add.h"
-#include "platform/headless/script_runner.h"
 #include "platform/node.h"
 #include "platform/scene_loader.h"
+#include "platform/script_runner.h"
 
 namespace corvina::testing {
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene.h"
 #include "platform/screen_capture/screen_grabber.h"
@@ -35,7 +36,9 @@ class DesktopFramesTest : public ::testing::TestWithParam<RendererCase> {
     options.window_size = {800, 480};
     options.data_folder = folder.path() / "data";
     options.seed = 1;
-    options.log_sink = [](std::string_view) {};
+    options.log_sink = [this](std::string_view line) {
+      if (line.find("screen capture") != std::string_view::npos) log.emplace_back(line);
+    };
     platform = std::make_unique<SdlPlatform>(options);
     unsetenv("SDL_RENDER_DRIVER");
     if (platform->window().renderer_name() != GetParam().renderer)
@@ -55,6 +58,8 @@ class DesktopFramesTest : public ::testing::TestWithParam<RendererCase> {
   std::unique_ptr<SdlPlatform> platform;
   std::unique_ptr<Scene> scene;
   Node* root = nullptr;
+  /// The platform's log lines about screen captures.
+  std::vector<std::string> log;
 };
 
 TEST_P(DesktopFramesTest, AWrittenCaptureShowsTheSceneAsTheWindowDrawsIt) {
@@ -63,7 +68,7 @@ TEST_P(DesktopFramesTest, AWrittenCaptureShowsTheSceneAsTheWindowDrawsIt) {
   square("right", kBlue, {2, 0});
   DesktopFrames frames(*scene, *platform);
   ASSERT_TRUE(frames.run(1 / 60.0f));
-  ScreenGrabber& grabber = screen_grabber(*platform);
+  ScreenGrabber& grabber = platform->screen_grabber();
   const int ticket = grabber.request(400, 240);
   ASSERT_TRUE(frames.run(1 / 60.0f));
   CapturedPicture picture;
@@ -79,6 +84,20 @@ TEST_P(DesktopFramesTest, AWrittenCaptureShowsTheSceneAsTheWindowDrawsIt) {
   EXPECT_TRUE(near(written.at(300, 120), kBlue)) << "right square";
   EXPECT_TRUE(near(written.at(200, 120), Rgba{0, 0, 0, 255})) << "between them";
   EXPECT_EQ(frames.presented(), 2);
+}
+
+TEST_P(DesktopFramesTest, TheWindowAnswersCapturesOnlyWhileItsFramesRun) {
+  root = &scene->create_node("root", nullptr);
+  {
+    DesktopFrames frames(*scene, *platform);
+    ASSERT_TRUE(frames.run(1 / 60.0f));
+    platform->screen_grabber().request(400, 240);
+    ASSERT_TRUE(frames.run(1 / 60.0f));
+  }
+  EXPECT_TRUE(log.empty()) << "the window's frames answered: " << log.front();
+  // Once the frames are gone, the platform's simulation answers, and says so.
+  platform->screen_grabber().request(40, 24);
+  EXPECT_EQ(log, std::vector<std::string>{"screen capture: 40 x 24 requested"});
 }
 
 TEST_P(DesktopFramesTest, PicturesNotOnShowAreLoadedInTheFramesAfterTheFirst) {

@@ -12,9 +12,9 @@
 #include "core/global.h"
 #include "corvina_paths.h"
 #include "game_in_room.h"
-#include "platform/headless/script_runner.h"
 #include "platform/node.h"
 #include "platform/scene_loader.h"
+#include "platform/script_runner.h"
 
 namespace corvina::testing {
 namespace {

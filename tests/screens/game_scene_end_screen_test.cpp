@@ -11,9 +11,9 @@
 #include "core/ad_services.h"
 #include "core/global.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
 #include "platform/http/canned_transport.h"
 #include "platform/scene_loader.h"
+#include "platform/script_runner.h"
 #include "screens/GameComplete.h"
 #include "screens/solid_png.h"
 #include "screens_fixture.h"
@@ -24,10 +24,8 @@ namespace {
 
 class GameSceneEndScreen : public ::testing::Test {
  protected:
-  GameSceneEndScreen() { set_http_transport(&canned_); }
   ~GameSceneEndScreen() override {
     scene_.reset();
-    set_http_transport(nullptr);
     set_ad_services(nullptr);
     Global::reset_world_state();
     AdConfiguration::reset_class_state();
@@ -43,6 +41,7 @@ class GameSceneEndScreen : public ::testing::Test {
 TEST_F(GameSceneEndScreen, EverySlotOfTheRowGoesLiveAndOpensItsOwnGame) {
   Global::reset_world_state();
   platform_ = std::make_unique<HeadlessPlatform>(PlatformKind::web, data_, 3);
+  platform_->set_http_transport(&canned_);
   scene_ = load_scene(default_scene_path(), *platform_, game_behaviours());
   scene_->begin();
   // The controller starts and shows the title, which draws the score.

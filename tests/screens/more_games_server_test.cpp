@@ -1,4 +1,4 @@
-// The list and its pictures on a real wire: the process's default transport (loopback only,
+// The list and its pictures on a real wire: the platform's default transport (loopback only,
 // curl as its wire) to a cpp-httplib server on 127.0.0.1 that the host settings name.
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ namespace {
 class MoreGamesServer : public ScreensTest {
  protected:
   MoreGamesServer() {
-    set_http_transport(nullptr);
-    set_wire_transport(&direct_http_transport());
+    transport = nullptr;
+    wire = &direct_http_transport();
     auto& r = server.routes();
     r.Get("/corvina_may25/vessa_game.json",
           [this](const httplib::Request&, httplib::Response& res) {

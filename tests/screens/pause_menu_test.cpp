@@ -12,15 +12,15 @@
 #include "core/global.h"
 #include "core/settings_file.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
+#include "platform/script_runner.h"
+#include "platform/text_concat.h"
 #include "screens/PauseMenu.h"
 #include "tests/support/case_names.h"
 #include "tests/support/scene_probe.h"
 #include "tests/support/temp_folder.h"
-#include "platform/text_concat.h"
 
 namespace corvina::screens_test {
 namespace {

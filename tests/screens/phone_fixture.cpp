@@ -9,11 +9,10 @@
 #include "core/ad_services.h"
 #include "core/core_behaviours.h"
 #include "core/global.h"
-#include "platform/headless/script_runner.h"
-#include "platform/scene_loader.h"
-#include "platform/screen_capture/screen_grabber.h"
-#include "screens/screens_behaviours.h"
 #include "corvina_paths.h"
+#include "platform/scene_loader.h"
+#include "platform/script_runner.h"
+#include "screens/screens_behaviours.h"
 
 namespace corvina::screens_test {
 
@@ -21,15 +20,12 @@ PhoneScreensTest::PhoneScreensTest() {
   register_core_behaviours(registry_);
   register_screens_behaviours(registry_);
   register_ads_behaviours(registry_);
-  set_http_transport(&canned_);
   reset_process_state();
 }
 
 PhoneScreensTest::~PhoneScreensTest() {
   scene_.reset();
-  set_http_transport(nullptr);
   set_ad_services(nullptr);
-  set_screen_grabber(nullptr);
   reset_process_state();
 }
 
@@ -38,8 +34,11 @@ void PhoneScreensTest::reset_process_state() {
   AdConfiguration::reset_class_state();
   EMP_Script::reset_class_state();
   ScreenshotManager::reset_class_state();
-  SimulatedAdsToolkit::process_simulation().reset();
-  SimulatedScreenGrabber::process_simulation().reset();
+}
+
+void PhoneScreensTest::use_grabber(ScreenGrabber* grabber) {
+  grabber_in_place_ = grabber;
+  if (platform_) platform_->set_screen_grabber(grabber);
 }
 
 std::string PhoneScreensTest::fixture_text() {
@@ -51,6 +50,8 @@ Scene& PhoneScreensTest::launch(PlatformKind kind, const std::string& scene_text
   scene_.reset();
   reset_process_state();
   platform_ = std::make_unique<HeadlessPlatform>(kind, data_.path(), 11);
+  platform_->set_http_transport(&canned_);
+  platform_->set_screen_grabber(grabber_in_place_);
   scene_ =
       load_scene_text(scene_text.empty() ? fixture_text() : scene_text,
                       std::filesystem::path(CORVINA_TEST_DIR) / "screens/fixtures/phone_end.json",

@@ -46,8 +46,10 @@ class PhoneScreensTest : public ::testing::Test {
   Node& node(const std::string& path);
   AndroidComplete& end_screen() { return *node("AndroidComplete").behaviour<AndroidComplete>(); }
   MyScreenShot& capture() { return *node("ScreenShot").behaviour<MyScreenShot>(); }
-  SimulatedAdsToolkit& toolkit() { return SimulatedAdsToolkit::process_simulation(); }
-  SimulatedScreenGrabber& grabber() { return SimulatedScreenGrabber::process_simulation(); }
+  SimulatedAdsToolkit& toolkit() { return platform_->simulated().ads_toolkit; }
+  SimulatedScreenGrabber& grabber() { return platform_->simulated().screen_grabber; }
+  /// A grabber in place of the simulation, on this and every later launch.
+  void use_grabber(ScreenGrabber* grabber);
   std::vector<std::string> log_lines_with(const std::string& text) const {
     return platform_->log_lines_with(text);
   }
@@ -64,6 +66,7 @@ class PhoneScreensTest : public ::testing::Test {
   void reset_process_state();
 
   CannedTransport canned_;
+  ScreenGrabber* grabber_in_place_ = nullptr;
   test_support::TempFolder data_{"corvina-phone"};
   BehaviourRegistry registry_;
   std::unique_ptr<HeadlessPlatform> platform_;

@@ -58,7 +58,7 @@ TEST_F(ScreenCaptureTest, TheRoomOnShowCapturesEveryFrameAndFitsTheFirstActiveRe
 
 TEST_F(ScreenCaptureTest, SsScaleFollowsTheLatestFinishedCapture) {
   HeightsGrabber heights;
-  set_screen_grabber(&heights);
+  use_grabber(&heights);
   launch();
   // Each capture asks for both resolutions; the second (200 wide) is the first active one.
   heights.heights = {320, 160, 320, 480, 320, 120, 320, 240};

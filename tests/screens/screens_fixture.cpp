@@ -5,11 +5,11 @@
 #include "core/ad_services.h"
 #include "core/core_behaviours.h"
 #include "core/global.h"
-#include "platform/headless/script_runner.h"
+#include "corvina_paths.h"
 #include "platform/scene_loader.h"
+#include "platform/script_runner.h"
 #include "screens/screens_behaviours.h"
 #include "screens/solid_png.h"
-#include "corvina_paths.h"
 
 namespace corvina::screens_test {
 
@@ -38,13 +38,10 @@ ScreensTest::ScreensTest() {
   register_core_behaviours(registry_);
   register_screens_behaviours(registry_);
   register_ads_behaviours(registry_);
-  set_http_transport(&canned);
 }
 
 ScreensTest::~ScreensTest() {
   scene_.reset();
-  set_http_transport(nullptr);
-  set_wire_transport(nullptr);
   set_ad_services(nullptr);
   Global::reset_world_state();
   AdConfiguration::reset_class_state();
@@ -59,6 +56,8 @@ Scene& ScreensTest::launch(PlatformKind kind) {
   Global::reset_world_state();
   AdConfiguration::reset_class_state();
   platform_ = std::make_unique<HeadlessPlatform>(kind, data_.path(), 7);
+  platform_->set_http_transport(transport);
+  platform_->set_wire_transport(wire);
   scene_ = load_scene(fixtures() / "end_screen.json", *platform_, registry_);
   scene_->begin();
   frames(3);

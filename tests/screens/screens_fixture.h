@@ -85,6 +85,10 @@ class ScreensTest : public ::testing::Test {
   static std::filesystem::path fixtures();
 
   CannedTransport canned;
+  /// What the launched platform's requests take (null: its loopback-only default) and the wire
+  /// under that default (null: none, so nothing is sent).
+  HttpTransport* transport = &canned;
+  HttpTransport* wire = nullptr;
 
  private:
   test_support::TempFolder data_{"corvina-screens"};

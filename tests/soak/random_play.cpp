@@ -27,8 +27,8 @@
 #include "core/global.h"
 #include "interaction/bar_layout.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
 #include "platform/scene_loader.h"
+#include "platform/script_runner.h"
 #include "platform/text_concat.h"
 
 namespace corvina {

@@ -9,10 +9,10 @@
 #include "app/game_setup.h"
 #include "core/global.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
+#include "platform/script_runner.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::test_support {

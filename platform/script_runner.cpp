@@ -1,4 +1,4 @@
-#include "platform/headless/script_runner.h"
+#include "platform/script_runner.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,8 +7,9 @@
 #include <sstream>
 
 #include "platform/decimal_text.h"
-#include "platform/headless/headless_platform.h"
+#include "platform/driven_machine.h"
 #include "platform/node.h"
+#include "platform/platform.h"
 #include "platform/scene.h"
 
 namespace corvina {
@@ -76,8 +77,8 @@ void ScriptRunner::Context::frames(int count) const {
   runner.step_frames(count);
 }
 
-ScriptRunner::ScriptRunner(Scene& scene, HeadlessPlatform& platform)
-    : scene_(scene), platform_(platform) {
+ScriptRunner::ScriptRunner(Scene& scene, DrivenMachine& machine)
+    : scene_(scene), machine_(machine), platform_(machine.platform()) {
   add_engine_commands();
 }
 
@@ -169,7 +170,7 @@ void ScriptRunner::add_engine_commands() {
   add_command(
       "expect log", 1, 1,
       [this](Context&, Args a) {
-        const auto& lines = platform_.log_lines();
+        const auto& lines = machine_.log_lines();
         for (size_t i = log_mark_; i < lines.size(); ++i) {
           if (lines[i].find(a[0]) != std::string::npos) {
             log_mark_ = i + 1;
@@ -260,7 +261,7 @@ int ScriptRunner::run(std::istream& script, const std::string& script_name, std:
     errors << script_name << ":" << error << "\n";
     return kMalformed;
   }
-  Context cx{scene_, platform_, *this};
+  Context cx{scene_, platform_, machine_, *this};
   for (const Line& line : lines) {
     if (stopped_) break;
     if (line.number < first_line) continue;

@@ -16,7 +16,8 @@ namespace corvina {
 
 class Node;
 class Scene;
-class HeadlessPlatform;
+class Platform;
+class DrivenMachine;
 
 /// A failed expectation or a command that could not act; the runner reports it with the
 /// script's name and line.
@@ -35,7 +36,10 @@ class ScriptRunner {
 
   struct Context {
     Scene& scene;
-    HeadlessPlatform& platform;
+    Platform& platform;
+    /// What the script checks and plays the other side of: the log, the recorded sounds and
+    /// page calls, the simulated services.
+    DrivenMachine& machine;
     ScriptRunner& runner;
     /// The node at a slash path from the scene's root; throws ScriptFailure when missing.
     Node& node(const std::string& path) const;
@@ -45,7 +49,8 @@ class ScriptRunner {
   /// Throws ScriptFailure for arguments that can never be right, whatever the scene.
   using ArgumentCheck = std::function<void(const std::vector<std::string>& args)>;
 
-  ScriptRunner(Scene& scene, HeadlessPlatform& platform);
+  /// Runs on `scene`, whose platform is `machine`'s.
+  ScriptRunner(Scene& scene, DrivenMachine& machine);
 
   /// A command of one or two words ("wait", "expect flag") taking between min_args and
   /// max_args arguments; the last argument takes the rest of the line when rest_of_line is set.
@@ -88,7 +93,8 @@ class ScriptRunner {
   bool parse(std::istream& script, std::vector<Line>& lines, std::string& error) const;
 
   Scene& scene_;
-  HeadlessPlatform& platform_;
+  DrivenMachine& machine_;
+  Platform& platform_;
   std::map<std::string, Command> commands_;
   size_t log_mark_ = 0;
   bool stopped_ = false;
