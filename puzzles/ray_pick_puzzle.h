@@ -1,7 +1,8 @@
 #pragma once
 // The base of the puzzle classes that take their input by a point query: every frame in which
 // the primary button goes down while a close-up is open and the class's `move` gate is open,
-// the node under the pointer becomes `current_target` and the class's `click_fun()` runs
+// the collider the press went to (Input::pressed_collider: the topmost one under the pointer,
+// unless a button took the press) becomes `current_target` and the class's `click_fun()` runs
 // (a pick on a node without a Property, such as "zoom_close", is left to click_fun to ignore).
 // Closing the panel unsolved puts the pieces back; an inner view opened over it does not.
 //
@@ -79,12 +80,15 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
   /// The running pulse or flip of the selected piece.
   Sequence scale_Sequence;
 
-  /// The pick by ray.
+  /// The pick by ray: the collider the pointer routing gave this frame's press, so that a
+  /// press a button took (the pause menu's veil, a control over the view) picks nothing here.
   void frame_step() override {
-    if (!this->scene().input().pointer_went_down() || !move || !Global::zoom) return;
-    BoxCollider2D* hit = this->scene().collider_at(pointer_world(this->scene()).xy());
-    if (!hit) return;
-    current_target = hit->node->ref();
+    if (!move || !Global::zoom) return;
+    Node* hit = this->scene().input().pressed_collider();
+    // The press's own handlers, which run first, may have switched it off meanwhile.
+    if (!hit || !hit->active_in_hierarchy() || !hit->collider() || !hit->collider()->enabled)
+      return;
+    current_target = hit->ref();
     static_cast<Derived&>(*this).click_fun();
   }
 
