@@ -84,6 +84,11 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
   /// press a button took (the pause menu's veil, a control over the view) picks nothing here.
   void frame_step() override {
     if (!move || !Global::zoom) return;
+    // A right arrangement that waited for its clue counts once the clue is seen.
+    if (this->clue_arrived()) {
+      solve();
+      return;
+    }
     Node* hit = this->scene().input().pressed_collider();
     // The press's own handlers, which run first, may have switched it off meanwhile.
     if (!hit || !hit->active_in_hierarchy() || !hit->collider() || !hit->collider()->enabled)
@@ -128,16 +133,21 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
  protected:
   /// The solve sequence, once the class's own test has passed. Behind the clue gate (when
   /// `seen_val` is on) it logs "hint_false", tells the player the clue is missing
-  /// (tell_clue_missing) and opens picking again; otherwise it logs
+  /// (tell_clue_missing), opens picking again and waits for the clue: seen while the
+  /// arrangement still stands, the clue makes the next frame step run this again (await_clue,
+  /// dropped by the next exchange and by the reset); otherwise it logs
   /// "sucesss", closes input until the view has closed, stores the solution and schedules
   /// open_fun. `move` stays closed, so the solved puzzle takes no more picks.
   void solve() {
     if (!Global) return;
     if (!puzzle_panel::pass_clue_gate(*this, seen_val)) {
       this->tell_clue_missing();
+      this->await_clue();
       move = true;
       return;
     }
+    // Closed already when a move led here, but not when a waiting arrangement's clue arrived.
+    move = false;
     this->succeed({saw_another_hint, iobj_remove});
   }
 
@@ -203,6 +213,7 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
     if (!first_record || !second) return;
     Global->Play_Sound("move_btn_snd");
     move = false;
+    this->stop_awaiting_clue();
     exchange_.start(*first, *second, *first_record, temp_pos1, temp_pos2);
     this->schedule("check_fun", kCheckDelay);
   }
