@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/lifetime.h"
 #include "platform/math.h"
 
 namespace corvina {
@@ -48,6 +49,11 @@ class Input {
   /// True during the frame in which the primary button went down (a press arrived), for
   /// behaviours that pick by a point query in their frame step instead of a collider's hooks.
   bool pointer_went_down() const { return went_down_; }
+  /// The node whose collider the latest press of this frame went to, or null: in a frame
+  /// without a press, for a press on no collider, and for a press that a button took (a menu's
+  /// veil, a control drawn over a view). Point-query picks take this node, so that whatever
+  /// takes a press keeps it from everything beneath, as it does for the colliders' own hooks.
+  Node* pressed_collider() const { return went_down_ ? pressed_collider_.get() : nullptr; }
 
  private:
   friend class Scene;
@@ -59,6 +65,7 @@ class Input {
   Vec2 pointer_;
   bool held_ = false;
   bool went_down_ = false;
+  NodeRef pressed_collider_;
 };
 
 }  // namespace corvina

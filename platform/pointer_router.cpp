@@ -68,10 +68,12 @@ void PointerRouter::process(Input& input) {
         if (Node* button = button_at(world)) {
           pressed_button_ = button->ref();
           pressed_ = NodeRef();
+          input.pressed_collider_ = NodeRef();
           break;
         }
         BoxCollider2D* c = scene_.collider_at(world);
         pressed_ = c ? c->node->ref() : NodeRef();
+        input.pressed_collider_ = pressed_;
         send(pressed_.get(), &Behaviour::on_pointer_down);
         break;
       }

@@ -3,7 +3,9 @@
 // Scene::collider_at) unless a UI button lies there, which takes it instead; the release goes
 // to the node where the press began, wherever the pointer is by then; while the pointer stays
 // down, that node gets a drag call every frame after the press. Enter and exit follow the
-// topmost collider under the pointer whenever the pointer moves, presses or releases.
+// topmost collider under the pointer whenever the pointer moves, presses or releases. The
+// collider a press went to is also kept for the frame (Input::pressed_collider), for the
+// behaviours that pick by a point query: a press that a button took reaches no collider at all.
 
 #include "platform/lifetime.h"
 #include "platform/math.h"

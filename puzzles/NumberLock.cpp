@@ -31,6 +31,7 @@ void NumberLock::describe(TypeBuilder<NumberLock>& type) {
   type.field("click_count", &NumberLock::click_count);
   type.field("click_eff", &NumberLock::click_eff);
   type.method("check_fun", &NumberLock::check_fun);
+  type.method("refused_off", &NumberLock::refused_off);
   describe_panel(type);
 }
 CORVINA_DEFINE_BEHAVIOUR(NumberLock)
@@ -60,6 +61,7 @@ void NumberLock::wake() {
       platform.log_warning("NumberLock button '" + button.path() +
                            "' has no collider and cannot be pressed");
   }
+  if (kind() == Kind::keypad) show_entry();
 }
 
 void NumberLock::click_fun(Node& clk_node) {
@@ -67,6 +69,7 @@ void NumberLock::click_fun(Node& clk_node) {
   const int index = clk_node.sibling_index();
   if (index >= kMaxChildren) return;
   Global::mouse_enabled = false;
+  stop_awaiting_clue();
   Global->Play_Sound("Clk_snd");
   switch (kind()) {
     case Kind::keypad:
@@ -87,9 +90,52 @@ void NumberLock::click_fun(Node& clk_node) {
 }
 
 void NumberLock::press_key(Node& key) {
+  // A whole code waiting for its clue gives way to a new one.
+  if (val_get_arr.size() >= code_length()) {
+    val_get_arr.clear();
+    raise_keys();
+  }
+  refused_off();
   set_active_at(&key, "top", false);
   set_active_at(&key, "bot", true);
   val_get_arr.push_back(key.name().substr(key.name().empty() ? 0 : 1));
+  show_entry();
+}
+
+size_t NumberLock::code_length() const {
+  size_t parts = static_cast<size_t>(std::count(answer.begin(), answer.end(), ','));
+  if (!answer.empty() && answer.back() != ',') ++parts;
+  return parts;
+}
+
+void NumberLock::show_entry() {
+  if (!Global) return;
+  Node* panel = puzzle_panel::panel_of(*this, *Global);
+  Node* display = panel ? panel->find_child(kEntryDisplay) : nullptr;
+  Text* text = display ? display->text() : nullptr;
+  if (!text) return;
+  std::string shown;
+  const size_t length = std::max(code_length(), val_get_arr.size());
+  for (size_t i = 0; i < length; ++i) {
+    if (i > 0) shown += ' ';
+    shown += i < val_get_arr.size() ? val_get_arr[i] : "_";
+  }
+  text->text = shown;
+}
+
+void NumberLock::refuse_code() {
+  val_get_arr.clear();
+  raise_keys();
+  show_entry();
+  Global->Play_Sound("wrong_clk_snd");
+  if (puzzle_panel::switch_panel_child(*this, *Global, kEntryRefused, true)) {
+    cancel_invoke("refused_off");
+    schedule("refused_off", kRefusedSeconds);
+  }
+}
+
+void NumberLock::refused_off() {
+  if (Global) puzzle_panel::switch_panel_child(*this, *Global, kEntryRefused, false);
 }
 
 bool NumberLock::count_press(Node& button) {
@@ -147,9 +193,10 @@ void NumberLock::check_fun() {
   if (kind() == Kind::keypad) {
     s = keypad_entry();
     platform.log(answer.substr(0, s.size()) + "..." + s);
-    if (!answer.starts_with(s)) {
-      val_get_arr.clear();
-      raise_keys();
+    // A code is judged whole: a wrong press among the first ones is no answer yet, and the
+    // presses after a refusal start a code of their own.
+    if (val_get_arr.size() >= code_length() && s != answer) {
+      refuse_code();
       Global::mouse_enabled = true;
       return;
     }
@@ -164,8 +211,14 @@ void NumberLock::check_fun() {
     }
     platform.log("zoom...False");
     tell_clue_missing();
+    await_clue();
   }
   Global::mouse_enabled = true;
+}
+
+void NumberLock::frame_step() {
+  // A right entry that waited for its clue counts once the clue is seen.
+  if (clue_arrived()) solve();
 }
 
 void NumberLock::solve() {
@@ -183,6 +236,8 @@ void NumberLock::on_disable() {
   switch (kind()) {
     case Kind::keypad:
       raise_keys();
+      refused_off();
+      show_entry();
       break;
     case Kind::dial:
       for (int i = first_button(); i < button_end(); ++i) {

@@ -14,6 +14,13 @@
 //   wheel    (otherwise)     a press shows the button's next child; its value is the index of
 //                            the child on show
 // The entry is every value, or every pressed text, followed by a comma: "3,0,7,1,".
+//
+// A keypad takes a whole code before it answers: as many presses as the answer has parts. The
+// panel's child "entry_display" (a text, where the scene gives one) shows the presses so far and
+// a "_" for each one to come. A whole code that is wrong is refused: "wrong_clk_snd", the keys
+// come up again, the display empties and the panel's child "entry_refused" shows for
+// kRefusedSeconds. A whole right code waits there for its clue; a further press starts a new
+// code. So the right code typed after any wrong one opens the lock.
 
 #include <array>
 #include <string>
@@ -34,6 +41,11 @@ class NumberLock : public PanelPuzzle<NumberLock>, public NumberLockKeys {
  public:
   /// A lock has at most this many children; values are kept per child index.
   static constexpr int kMaxChildren = 33;
+  /// The panel's children that show a keypad's entry and its refusal.
+  static constexpr const char* kEntryDisplay = "entry_display";
+  static constexpr const char* kEntryRefused = "entry_refused";
+  /// How long "entry_refused" shows after a wrong code.
+  static constexpr float kRefusedSeconds = 1.0f;
 
   // Set in the scene, in the game's order.
 
@@ -70,6 +82,12 @@ class NumberLock : public PanelPuzzle<NumberLock>, public NumberLockKeys {
   void click_fun(Node& clk_node) override;
   /// Compares the entry with `answer`; a delayed call 0.2 s after each press.
   void check_fun();
+  /// A right entry refused for its clue is counted once the clue has been seen, while it stands.
+  void frame_step() override;
+  /// Switches the keypad's "entry_refused" off again; a delayed call after a wrong code.
+  void refused_off();
+  /// How many presses make a whole keypad code: the parts of `answer`.
+  size_t code_length() const;
   /// Closing the panel clears the entry and shows every button as at the start, unless an
   /// inner view was opened over it.
   void on_disable() override;
@@ -82,6 +100,10 @@ class NumberLock : public PanelPuzzle<NumberLock>, public NumberLockKeys {
   std::string value_entry() const;
   std::string keypad_entry() const;
   void raise_keys();
+  /// The keypad's entry in the panel's "entry_display", where it has one.
+  void show_entry();
+  /// A whole keypad code that is not the answer.
+  void refuse_code();
   void press_key(Node& key);
   bool count_press(Node& button);
   void turn_dial(Node& dial, int index);

@@ -68,11 +68,26 @@ class PanelPuzzle : public Behaviour {
       scheduled_.emplace_back(method);
   }
   /// The reset's end of the play under way: every call schedule() made that has not run yet is
-  /// dropped, and the "clue_missing" mark it would have switched off goes off now.
+  /// dropped, the "clue_missing" mark it would have switched off goes off now, and a right
+  /// board refused for its clue no longer waits.
   void end_play() {
     for (const std::string& method : scheduled_) this->cancel_invoke(method);
     scheduled_.clear();
     clue_missing_off();
+    awaiting_clue_ = false;
+  }
+
+  /// The clue gate has refused a right board (arrangement or entry) that stays as it is. When
+  /// the clue is seen while it still stands (read in an inner view over the panel, most
+  /// often), the puzzle counts it then: clue_arrived() says so at the class's next frame step.
+  void await_clue() { awaiting_clue_ = true; }
+  /// The board has changed since the refusal; its next check decides again.
+  void stop_awaiting_clue() { awaiting_clue_ = false; }
+  /// True once, when a refused right board still stands and its clue has now been seen.
+  bool clue_arrived() {
+    if (!awaiting_clue_ || !puzzle_panel::clue_seen()) return false;
+    awaiting_clue_ = false;
+    return true;
   }
 
   /// The clue gate has refused a right answer: the panel's "clue_missing" shows for
@@ -105,6 +120,8 @@ class PanelPuzzle : public Behaviour {
 
  private:
   SolvedView solved_;
+  /// A right board waits for its clue (await_clue).
+  bool awaiting_clue_ = false;
   /// The methods schedule() has scheduled since the last reset.
   std::vector<std::string> scheduled_;
 };

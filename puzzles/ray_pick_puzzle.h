@@ -1,7 +1,8 @@
 #pragma once
 // The base of the puzzle classes that take their input by a point query: every frame in which
 // the primary button goes down while a close-up is open and the class's `move` gate is open,
-// the node under the pointer becomes `current_target` and the class's `click_fun()` runs
+// the collider the press went to (Input::pressed_collider: the topmost one under the pointer,
+// unless a button took the press) becomes `current_target` and the class's `click_fun()` runs
 // (a pick on a node without a Property, such as "zoom_close", is left to click_fun to ignore).
 // Closing the panel unsolved puts the pieces back; an inner view opened over it does not.
 //
@@ -79,12 +80,20 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
   /// The running pulse or flip of the selected piece.
   Sequence scale_Sequence;
 
-  /// The pick by ray.
+  /// The pick by ray: the collider the pointer routing gave this frame's press, so that a
+  /// press a button took (the pause menu's veil, a control over the view) picks nothing here.
   void frame_step() override {
-    if (!this->scene().input().pointer_went_down() || !move || !Global::zoom) return;
-    BoxCollider2D* hit = this->scene().collider_at(pointer_world(this->scene()).xy());
-    if (!hit) return;
-    current_target = hit->node->ref();
+    if (!move || !Global::zoom) return;
+    // A right arrangement that waited for its clue counts once the clue is seen.
+    if (this->clue_arrived()) {
+      solve();
+      return;
+    }
+    Node* hit = this->scene().input().pressed_collider();
+    // The press's own handlers, which run first, may have switched it off meanwhile.
+    if (!hit || !hit->active_in_hierarchy() || !hit->collider() || !hit->collider()->enabled)
+      return;
+    current_target = hit->ref();
     static_cast<Derived&>(*this).click_fun();
   }
 
@@ -124,16 +133,21 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
  protected:
   /// The solve sequence, once the class's own test has passed. Behind the clue gate (when
   /// `seen_val` is on) it logs "hint_false", tells the player the clue is missing
-  /// (tell_clue_missing) and opens picking again; otherwise it logs
+  /// (tell_clue_missing), opens picking again and waits for the clue: seen while the
+  /// arrangement still stands, the clue makes the next frame step run this again (await_clue,
+  /// dropped by the next exchange and by the reset); otherwise it logs
   /// "sucesss", closes input until the view has closed, stores the solution and schedules
   /// open_fun. `move` stays closed, so the solved puzzle takes no more picks.
   void solve() {
     if (!Global) return;
     if (!puzzle_panel::pass_clue_gate(*this, seen_val)) {
       this->tell_clue_missing();
+      this->await_clue();
       move = true;
       return;
     }
+    // Closed already when a move led here, but not when a waiting arrangement's clue arrived.
+    move = false;
     this->succeed({saw_another_hint, iobj_remove});
   }
 
@@ -199,6 +213,7 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
     if (!first_record || !second) return;
     Global->Play_Sound("move_btn_snd");
     move = false;
+    this->stop_awaiting_clue();
     exchange_.start(*first, *second, *first_record, temp_pos1, temp_pos2);
     this->schedule("check_fun", kCheckDelay);
   }

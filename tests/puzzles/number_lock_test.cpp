@@ -1,8 +1,8 @@
 // The number lock in fixtures/number_locks.json: one close-up per kind. View 1 has three
 // 10-face wheels after a background (answer 4,0,9,), view 2 two dials of 90° (90,180,), view 3
-// one dial of -90° (180,), view 4 a keypad (2,4,1,), view 5 two counting buttons (3,1,). Views
-// 6 (a 3-face wheel without the press pulse, answer 1,) and 7 (a keypad, answer 5,) open without
-// marking their clue; view 8 is an empty close-up.
+// one dial of -90° (180,), view 4 a keypad (2,4,1,) with an entry display and a refusal mark,
+// view 5 two counting buttons (3,1,). Views 6 (a 3-face wheel without the press pulse, answer
+// 1,) and 7 (a keypad, answer 5,) open without marking their clue; view 8 is an empty close-up.
 
 #include <gtest/gtest.h>
 
@@ -148,6 +148,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  {"2,", "2,4,", "2,4,1,"},
                  true},
+        LockCase{"a_keypad_judges_a_wrong_first_key_with_the_whole_code",
+                 4,
+                 {"k3", "k4", "k1"},
+                 "",
+                 {"3,", "3,4,"},
+                 false},
+        LockCase{"a_wrong_code_ending_in_the_first_key_then_the_right_code_solves",
+                 4,
+                 {"k1", "k3", "k2", "k2", "k4", "k1"},
+                 "",
+                 {"1,", "1,3,", "2,", "2,4,", "2,4,1,"},
+                 true},
         LockCase{"a_keypad_solves_at_the_press_that_completes_its_answer",
                  4,
                  {"k2", "k4"},
@@ -221,6 +233,37 @@ TEST_F(Lock, AKeypadShowsPressedKeysDownUntilAWrongPress) {
   EXPECT_TRUE(Global::code_arr[4]);
 }
 
+TEST_F(Lock, AKeypadShowsItsEntryAndRefusesAWrongCodeForASecond) {
+  const std::string display = "zoom_container/zoom4/entry_display";
+  const std::string refused = "zoom_container/zoom4/entry_refused";
+  open(4);
+  EXPECT_EQ(w.node(display).text()->text, "_ _ _");
+  press("k2");
+  EXPECT_EQ(w.node(display).text()->text, "2 _ _");
+  press("k4");
+  EXPECT_EQ(w.node(display).text()->text, "2 4 _");
+  EXPECT_FALSE(w.active(refused));
+  press("k3");
+  EXPECT_EQ(w.node(display).text()->text, "_ _ _");
+  EXPECT_TRUE(w.active(refused));
+  EXPECT_EQ(w.plays("wrong_clk_snd"), 1);
+  w.seconds(0.9f);
+  EXPECT_TRUE(w.active(refused));
+  w.seconds(0.15f);
+  EXPECT_FALSE(w.active(refused)) << "shown for 1 s from the check";
+
+  // A press during the refusal takes the mark away; closing the panel empties the display.
+  press("k1", 2);
+  press("k1");
+  EXPECT_TRUE(w.active(refused));
+  press("k2");
+  EXPECT_FALSE(w.active(refused));
+  EXPECT_EQ(w.node(display).text()->text, "2 _ _");
+  close();
+  EXPECT_EQ(w.node(display).text()->text, "_ _ _");
+  EXPECT_EQ(w.plays("wrong_clk_snd"), 2);
+}
+
 TEST_F(Lock, ClosingThePanelStartsEveryKindAfresh) {
   open(1);
   press("w1", 3);
@@ -285,25 +328,45 @@ TEST_F(Lock, ARightEntryBeforeTheClueIsSeenIsLoggedAndPlayGoesOn) {
   EXPECT_EQ(w.log_lines_with("zoom...False").size(), 1u);
   EXPECT_FALSE(Global::code_arr[6]);
   EXPECT_TRUE(Global::mouse_enabled);
+  press("w1");  // 2: the right entry is left
   Global::seen_arr.set(6);
-  press("w1");  // 2
+  w.frames(2);
+  EXPECT_FALSE(Global::code_arr[6]) << "the entry had been left before the clue came";
   press("w1");  // 0: a wrong entry keeps the wheel where it is
   EXPECT_EQ(showing("w1"), std::vector<std::string>{"0"});
   press("w1");
   EXPECT_TRUE(Global::code_arr[6]);
 }
 
-TEST_F(Lock, AWholeKeypadEntryBeforeTheClueStaysUntilTheNextPress) {
+// The strongbox's case: the code set, then its clue read in an inner view over the lock.
+TEST_F(Lock, ARightEntryCountsWhenItsClueIsReadOverTheLock) {
+  open(6);
+  press("w1");
+  ASSERT_EQ(w.log_lines_with("zoom...False").size(), 1u);
+  w.open_inner_view(1);
+  Global::seen_arr.set(6);
+  w.frames(2);
+  EXPECT_FALSE(Global::code_arr[6]) << "counted while the inner view hid the lock";
+  w.close_inner_view();
+  w.frames(1);
+  EXPECT_TRUE(Global::code_arr[6]);
+  EXPECT_EQ(w.log_lines_with("sucessss...zoom...6").size(), 1u);
+  EXPECT_TRUE(w.saved().code_arr[6]);
+  w.seconds(0.3f);
+  EXPECT_FALSE(w.active("zoom_container/zoom6"));
+  EXPECT_TRUE(w.active("Bg1/zoom6/object"));
+}
+
+TEST_F(Lock, AWholeKeypadEntryBeforeTheClueStaysAndCountsWhenTheClueIsSeen) {
   open(7);
   press("k5");
   EXPECT_EQ(w.log_lines_with("zoom...False").size(), 1u);
   EXPECT_EQ(showing("k5"), std::vector<std::string>{"bot"});
   EXPECT_EQ(lock().val_get_arr, std::vector<std::string>{"5"});
+  w.seconds(1.0f);
+  EXPECT_FALSE(Global::code_arr[7]);
   Global::seen_arr.set(7);
-  press("k5");
-  EXPECT_EQ(w.log_lines_with("5,...5,5,").size(), 1u);
-  EXPECT_EQ(showing("k5"), std::vector<std::string>{"top"});
-  press("k5");
+  w.frames(1);
   EXPECT_TRUE(Global::code_arr[7]);
 }
 

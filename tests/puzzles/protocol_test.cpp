@@ -143,15 +143,29 @@ TEST_F(PanelProtocol, BeforeTheClueIsSeenTheSolvedArrangementOnlyLogsAndPlayGoes
   EXPECT_TRUE(w.active("zoom_container/zoom3"));
   EXPECT_EQ(values(), (std::vector<int>{2, 3, 1})) << "the pieces stay as they are";
 
-  // Seeing the clue later is not enough by itself: the next check that finds both solves it.
+  // Left before the clue is seen, the arrangement counts only at the check that finds it again.
+  exchange(1, 2);
   Global::seen_arr.set(3);
   w.seconds(0.5f);
   EXPECT_FALSE(Global::code_arr[3]);
   exchange(1, 2);
-  EXPECT_FALSE(Global::code_arr[3]);
-  exchange(1, 2);
   EXPECT_TRUE(Global::code_arr[3]);
   EXPECT_EQ(w.log_lines_with("sucesss").size(), 1u);
+}
+
+TEST_F(PanelProtocol, TheClueSeenWhileTheRefusedArrangementStandsSolvesItThen) {
+  open();
+  solve_arrangement();
+  ASSERT_EQ(w.log_lines_with("hint_false").size(), 1u);
+  Global::seen_arr.set(3);
+  w.frames(1);
+  EXPECT_TRUE(Global::code_arr[3]);
+  EXPECT_FALSE(ExchangePuzzle::move) << "no more picks after success";
+  EXPECT_FALSE(Global::mouse_enabled);
+  EXPECT_TRUE(w.saved().code_arr[3]);
+  w.seconds(0.3f);
+  EXPECT_FALSE(w.active("zoom_container/zoom3"));
+  EXPECT_TRUE(Global::mouse_enabled);
 }
 
 TEST_F(PanelProtocol, SuccessStoresAndSavesTheSolutionThenClosesTheView03sLater) {

@@ -16,8 +16,8 @@
 #include "count_slide_panel.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/scene.h"
-#include "puzzles/count_puzzle.h"
 #include "platform/text_concat.h"
+#include "puzzles/count_puzzle.h"
 
 namespace corvina::puzzle_test {
 namespace {
@@ -180,8 +180,11 @@ TEST_F(CountGrid, BeforeTheClueIsSeenBothSumsOf11OnlyLogAndPlayGoesOn) {
   EXPECT_EQ(position(5), (Vec3{110, -110, 0})) << "the tiles stay as they are";
   EXPECT_EQ(Global::inv_arr.items(), (std::vector<int32_t>{0, 0, 0, 0, 2}));
 
-  Global::seen_arr.set(4);
+  // Left before the clue is seen, the grid counts only at the check that finds it again.
   exchange(5, 9);
+  Global::seen_arr.set(4);
+  w.frames(2);
+  EXPECT_FALSE(Global::code_arr[4]);
   exchange(9, 5);
   EXPECT_EQ(counts(),
             (std::vector<std::string>{"cnt...11...11", "cnt...10...10", "cnt...11...11"}));

@@ -220,8 +220,10 @@ TEST_F(Slide, BeforeTheClueIsSeenTheWinningArrangementOnlyLogsAndPlayGoesOn) {
   EXPECT_TRUE(w.active(view()));
   EXPECT_EQ(Global::inv_arr.items(), (std::vector<int32_t>{0, 0, 0, 0, 4}));
 
-  Global::seen_arr.set(5);
+  // Left before the clue is seen, the arrangement counts only at the check that finds it again.
   slide(5);
+  Global::seen_arr.set(5);
+  w.frames(2);
   EXPECT_FALSE(Global::code_arr[5]);
   slide(5);
   EXPECT_TRUE(Global::code_arr[5]);

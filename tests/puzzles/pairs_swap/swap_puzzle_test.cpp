@@ -263,11 +263,31 @@ TEST_P(SwapMembers, BeforeTheClueIsSeenTheTargetArrangementOnlyLogsAndPlayGoesOn
   EXPECT_TRUE(s.w.active(s.view()));
   EXPECT_EQ(s.values(), s.m.targets) << "the pieces stay as they are";
 
-  // With the clue seen, leaving the arrangement and coming back to it solves it.
+  // The clue read over the panel while the arrangement stands: it counts then, with no move.
+  s.w.open_inner_view(1);
   Global::seen_arr.set(s.m.view);
+  s.w.frames(2);
+  EXPECT_FALSE(Global::code_arr[s.m.view]) << "counted while the inner view hid the panel";
+  s.w.close_inner_view();
+  s.w.frames(1);
+  EXPECT_TRUE(Global::code_arr[s.m.view]);
+  EXPECT_EQ(s.w.log_lines_with("sucesss").size(), 1u);
+  EXPECT_EQ(Global::inv_arr.items(), (std::vector<int32_t>{0, 0, 0, 0}));
+  EXPECT_FALSE(s.move());
+  s.w.seconds(0.3f);
+  EXPECT_FALSE(s.w.active(s.view()));
+  EXPECT_TRUE(s.w.active("Bg1/zoom" + std::to_string(s.m.view) + "/object"));
+}
+
+TEST_P(SwapMembers, AnArrangementLeftBeforeItsClueIsSeenCountsOnlyWhenLaidAgain) {
+  SwapWorld s(GetParam());
+  s.open();
+  s.solve_arrangement();
   const Link last = s.m.solution.back();
   s.exchange(last);
-  EXPECT_FALSE(Global::code_arr[s.m.view]);
+  Global::seen_arr.set(s.m.view);
+  s.w.frames(2);
+  EXPECT_FALSE(Global::code_arr[s.m.view]) << "the arrangement had been left";
   s.exchange(last);
   EXPECT_TRUE(Global::code_arr[s.m.view]);
 }

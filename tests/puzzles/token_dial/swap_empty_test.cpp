@@ -282,13 +282,33 @@ TEST_F(TokenPuzzle, BeforeTheClueIsSeenTheSolvedArrangementOnlyLogsAndPlayGoesOn
   EXPECT_EQ(swap_empty::mclip1.get(), &node(8));
   EXPECT_EQ(Global::inv_arr.items(), (std::vector<int32_t>{0, 0, 0, 0, 36}));
 
-  // Once the clue is seen, the next check that finds all nine placed ends it.
-  Global::seen_arr.set(4);
+  // Left before the clue is seen, the arrangement counts only at the check that finds it again.
   move_to(12);  // piece 8 away onto place 7 ...
+  Global::seen_arr.set(4);
+  w.frames(2);
   EXPECT_FALSE(Global::code_arr[4]);
   move_to(12);  // ... and back onto place 12
   EXPECT_TRUE(Global::code_arr[4]);
   EXPECT_EQ(Global::inv_arr.items(), (std::vector<int32_t>{0, 0, 0, 0}));
+}
+
+TEST_F(TokenPuzzle, TheClueReadOverTheSolvedBoardSolvesItWhenThePanelShowsAgain) {
+  Global::inv_arr.add(36);
+  open();
+  play(kSolution);
+  ASSERT_EQ(w.log_lines_with("hint_false").size(), 1u);
+  w.open_inner_view(1);
+  Global::seen_arr.set(4);
+  w.frames(2);
+  EXPECT_FALSE(Global::code_arr[4]) << "counted while the inner view hid the panel";
+  w.close_inner_view();
+  w.frames(1);
+  EXPECT_TRUE(Global::code_arr[4]);
+  EXPECT_EQ(places(), kSolvedPlaces);
+  EXPECT_EQ(Global::inv_arr.items(), (std::vector<int32_t>{0, 0, 0, 0}));
+  EXPECT_FALSE(swap_empty::move);
+  w.seconds(0.3f);
+  EXPECT_FALSE(w.active("zoom_container/zoom4"));
 }
 
 TEST_F(TokenPuzzle, ClosingWithAPiecePulsingPutsEveryNodeBackForTheNextOpening) {
