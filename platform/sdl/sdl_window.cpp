@@ -2,11 +2,19 @@
 
 #include <SDL.h>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <variant>
+
+#include "platform/pictures/picture_decoder.h"
 
 namespace corvina {
 
 namespace {
+
+// Window managers show icons of 16 to 256 pixels.
+constexpr int kLargestIcon = 256;
 
 // Normal priority: SDL_FRAMEBUFFER_ACCELERATION from the environment still decides.
 void no_gl_window_surface() {
@@ -52,6 +60,32 @@ SdlWindow::SdlWindow(const std::string& title, Vec2 size, Vec2 logical) {
 SdlWindow::~SdlWindow() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::set_icon(const std::filesystem::path& png, std::string& error) {
+  std::ifstream in(png, std::ios::binary);
+  if (!in) {
+    error = "cannot open " + png.string();
+    return false;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto decoded = builtin_picture_decoder().decode(bytes, kLargestIcon);
+  if (const auto* why = std::get_if<std::string>(&decoded)) {
+    error = png.string() + ": " + *why;
+    return false;
+  }
+  auto& picture = std::get<DecodedPicture>(decoded);
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
+                                         picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) {
+    error = SDL_GetError();
+    return false;
+  }
+  // SDL keeps a copy of its own.
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+  return true;
 }
 
 void SdlWindow::show() {
