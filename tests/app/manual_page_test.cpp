@@ -12,6 +12,7 @@
 
 #include "app/options.h"
 #include "corvina_paths.h"
+#include "corvina_version.h"
 
 namespace corvina {
 namespace {
@@ -49,13 +50,25 @@ OptionList manual_options(const std::string& page) {
   return options;
 }
 
+std::string packaging_file(const char* name) {
+  std::ifstream in(std::string(CORVINA_TEST_DIR) + "/../packaging/" + name);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 TEST(ManualPageTest, ListsTheOptionsOfTheUsageWithTheirValues) {
-  std::ifstream in(std::string(CORVINA_TEST_DIR) + "/../packaging/corvina.6");
-  ASSERT_TRUE(in) << "no packaging/corvina.6";
-  const std::string page{std::istreambuf_iterator<char>(in), {}};
+  const std::string page = packaging_file("corvina.6");
+  ASSERT_FALSE(page.empty()) << "no packaging/corvina.6";
   const OptionList usage = usage_options();
   ASSERT_GE(usage.size(), 10u) << "the usage text lists fewer options than the game has";
   EXPECT_EQ(manual_options(page), usage);
+}
+
+// A new version is written into the manual's header and the changelog's first entry too.
+TEST(ManualPageTest, ManualAndChangelogNameTheGamesVersion) {
+  EXPECT_NE(packaging_file("corvina.6").find("\n.TH CORVINA 6 "), std::string::npos);
+  EXPECT_NE(packaging_file("corvina.6").find(" \"Corvina " CORVINA_VERSION "\" "),
+            std::string::npos);
+  EXPECT_EQ(packaging_file("changelog").rfind("corvina (" CORVINA_VERSION ") ", 0), 0u);
 }
 
 TEST(ManualPageTest, UsagePointsToTheManualAndTheInstalledDocumentation) {
