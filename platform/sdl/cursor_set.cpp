@@ -4,12 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string_view>
-#include <variant>
 
-#include "platform/pictures/picture_decoder.h"
+#include "platform/sdl/picture_surface.h"
 
 namespace corvina {
 
@@ -29,29 +26,15 @@ constexpr int kLargestCursor = 256;
 // The cursor drawn from a picture file, decoded as every other picture of the game is; null,
 // with the reason in `error`, when the file cannot be read or decoded.
 SDL_Cursor* cursor_from_file(const std::string& file, int hot_x, int hot_y, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot open the file";
+  const PictureSurface picture(file, kLargestCursor);
+  if (!picture.surface()) {
+    error = picture.error();
     return nullptr;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto decoded = builtin_picture_decoder().decode(bytes, kLargestCursor);
-  if (const auto* why = std::get_if<std::string>(&decoded)) {
-    error = *why;
-    return nullptr;
-  }
-  auto& picture = std::get<DecodedPicture>(decoded);
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
-                                         picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    error = SDL_GetError();
-    return nullptr;
-  }
-  SDL_Cursor* cursor = SDL_CreateColorCursor(surface, std::clamp(hot_x, 0, picture.width - 1),
-                                             std::clamp(hot_y, 0, picture.height - 1));
+  SDL_Cursor* cursor =
+      SDL_CreateColorCursor(picture.surface(), std::clamp(hot_x, 0, picture.width() - 1),
+                            std::clamp(hot_y, 0, picture.height() - 1));
   if (!cursor) error = SDL_GetError();
-  SDL_FreeSurface(surface);
   return cursor;
 }
 

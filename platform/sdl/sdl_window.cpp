@@ -2,12 +2,9 @@
 
 #include <SDL.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
-#include <variant>
 
-#include "platform/pictures/picture_decoder.h"
+#include "platform/sdl/picture_surface.h"
 
 namespace corvina {
 
@@ -63,28 +60,13 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::set_icon(const std::filesystem::path& png, std::string& error) {
-  std::ifstream in(png, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + png.string();
-    return false;
-  }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto decoded = builtin_picture_decoder().decode(bytes, kLargestIcon);
-  if (const auto* why = std::get_if<std::string>(&decoded)) {
-    error = png.string() + ": " + *why;
-    return false;
-  }
-  auto& picture = std::get<DecodedPicture>(decoded);
-  SDL_Surface* icon =
-      SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
-                                         picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!icon) {
-    error = SDL_GetError();
+  const PictureSurface icon(png.string(), kLargestIcon);
+  if (!icon.surface()) {
+    error = png.string() + ": " + icon.error();
     return false;
   }
   // SDL keeps a copy of its own.
-  SDL_SetWindowIcon(window_, icon);
-  SDL_FreeSurface(icon);
+  SDL_SetWindowIcon(window_, icon.surface());
   return true;
 }
 
