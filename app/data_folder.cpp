@@ -60,7 +60,10 @@ DataFolderSearch find_data_folder(const std::optional<fs::path>& chosen,
 
 std::vector<fs::path> desktop_module_places(const fs::path& executable, const char* file_name) {
   const fs::path bin = executable.parent_path();
-  return {bin / file_name, (bin / ".." / "lib" / "corvina" / file_name).lexically_normal()};
+  // ../lib/games/corvina is where Debian's policy for games puts it (/usr/lib/games/corvina
+  // beside /usr/games/corvina).
+  return {bin / file_name, (bin / ".." / "lib" / "corvina" / file_name).lexically_normal(),
+          (bin / ".." / "lib" / "games" / "corvina" / file_name).lexically_normal()};
 }
 
 }  // namespace corvina

@@ -30,7 +30,8 @@ DataFolderSearch find_data_folder(const std::optional<std::filesystem::path>& ch
                                   const std::filesystem::path& executable);
 
 /// The places the desktop module may sit, in the order they are tried: beside the executable
-/// (a build tree), then `../lib/corvina/` (an installed tree).
+/// (a build tree), then `../lib/corvina/` (an installed tree), then `../lib/games/corvina/`
+/// (the Debian package's).
 std::vector<std::filesystem::path> desktop_module_places(const std::filesystem::path& executable,
                                                          const char* file_name);
 

@@ -39,6 +39,16 @@ SdlPlatformOptions platform_options(const Options& options, bool off_screen) {
     auto log = std::make_shared<WindowLog>(options.data_dir.value_or(default_data_dir()),
                                            options.verbose, std::cout, std::cerr);
     o.log_sink = [log](std::string_view line) { log->write(line); };
+  } else {
+    // A picture taken from the command line says nothing unless something is wrong, or
+    // everything with --verbose; it writes no log file, so the player's log of the last game
+    // stays as it was.
+    o.log_sink = [verbose = options.verbose](std::string_view line) {
+      if (verbose)
+        std::cout << line << std::endl;
+      else if (line.starts_with("Warning: "))
+        std::cerr << line << std::endl;
+    };
   }
   o.kind = options.platform;
   o.headless = off_screen;
@@ -100,7 +110,14 @@ int run_window(const Options& options) {
     // A player's game fetches its ad configuration from the real servers.
     platform.set_http_transport(&internet_http_transport());
     scene.begin();
-    const int exit_code = run_desktop(scene, platform);
+    int exit_code = 0;
+    try {
+      exit_code = run_desktop(scene, platform);
+    } catch (const std::runtime_error& e) {
+      // A window that cannot draw its texts (no font) is not opened at all.
+      std::cerr << "corvina: " << e.what() << '\n';
+      return 1;
+    }
     // Every step has saved itself (the writes still on their way are finished here) and the
     // log is flushed line by line, so nothing is left to do that a player should wait for: the
     // window goes at once, and the process ends without tearing down the renderer, the mixer

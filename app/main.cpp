@@ -7,6 +7,7 @@
 #include "app/headless_main.h"
 #include "app/options.h"
 #include "app/version.h"
+#include "platform/game_files.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
     std::cerr << "corvina: " << error << '\n';
     return corvina::kExitSceneRefused;
   }
+  // The texts' font and the window's icon come from the game's data folder, also when
+  // --scene names a scene elsewhere.
+  corvina::set_game_data_folder(corvina::game_data_folder(resolved));
   if (resolved.headless) return corvina::run_headless(resolved, desktop_extras());
   const corvina::DesktopModule* desktop = corvina::desktop_module(error);
   if (!desktop) {

@@ -8,6 +8,18 @@
 
 namespace corvina {
 
+namespace {
+
+bool is_png_name(std::string_view name) {
+  const std::string extension = std::filesystem::path(name).extension().string();
+  if (extension.size() != 4) return false;
+  std::string lower;
+  for (char c : extension) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower == ".png";
+}
+
+}  // namespace
+
 const char* const kUsage =
     "usage: corvina [--headless] [--script FILE] [--scene FILE] [--assets DIR]\n"
     "               [--data-dir DIR] [--platform desktop|web|android] [--seed N]\n"
@@ -24,10 +36,13 @@ const char* const kUsage =
     "                     (default: $XDG_DATA_HOME/corvina or ~/.local/share/corvina)\n"
     "  --platform KIND    the rules to play by: desktop (default), web or android\n"
     "  --seed N           seed the random numbers\n"
-    "  --screenshot FILE  write the title's first frame as PNG and exit\n"
+    "  --screenshot FILE  write the title's first frame to FILE (a .png) and exit\n"
     "  --verbose          the window's log lines on the terminal too\n"
     "  --version          print the version\n"
-    "  --help             this text\n";
+    "  --help             this text\n"
+    "\n"
+    "The manual: man 6 corvina. The README, the licences (copyright) and the changes\n"
+    "(changelog.gz) are in /usr/share/doc/corvina.\n";
 
 std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error) {
   Options o;
@@ -68,6 +83,11 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
     } else if (arg == "--screenshot") {
       const char* v = value("--screenshot");
       if (!v) return std::nullopt;
+      if (!is_png_name(v)) {
+        error = "--screenshot writes a PNG picture: the file name '" + std::string(v) +
+                "' does not end in .png";
+        return std::nullopt;
+      }
       o.screenshot = v;
     } else if (arg == "--platform") {
       const char* v = value("--platform");
@@ -121,8 +141,16 @@ bool resolve_scene(Options& options, std::string& error) {
   return true;
 }
 
+std::filesystem::path game_data_folder(const Options& options) {
+  const DataFolderSearch search = find_data_folder(options.assets, executable_path());
+  return search.found ? *search.found : options.scene.parent_path();
+}
+
 std::filesystem::path default_data_dir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+  // The XDG rules say a relative path in the variable is invalid and is to be ignored: it
+  // would put the save wherever the game happened to be started.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME");
+      xdg && *xdg && std::filesystem::path(xdg).is_absolute())
     return std::filesystem::path(xdg) / "corvina";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local/share/corvina";

@@ -39,7 +39,12 @@ extern const char* const kUsage;
 /// with the places tried in `error`, when no data folder holds a scene.
 bool resolve_scene(Options& options, std::string& error);
 
-/// The per-user data folder of the game: $XDG_DATA_HOME/corvina, else ~/.local/share/corvina.
+/// The game's data folder for a resolved command line: --assets or the data search, else the
+/// folder of the scene that --scene names.
+std::filesystem::path game_data_folder(const Options& options);
+
+/// The per-user data folder of the game: $XDG_DATA_HOME/corvina when that is an absolute path,
+/// else ~/.local/share/corvina.
 std::filesystem::path default_data_dir();
 
 }  // namespace corvina

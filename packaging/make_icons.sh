@@ -29,3 +29,5 @@ for size in 16 32 48 64 128; do
   "$convert" "$master" -resize "${size}x${size}" -define png:exclude-chunks=date,time \
     "$here/icons/corvina-$size.png"
 done
+# The window shows the same icon, read from the game's data folder.
+cp "$here/icons/corvina-64.png" "$here/../assets/icon.png"

@@ -1,7 +1,8 @@
 #include "platform/sdl/desktop_screen_grabber.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "platform/sdl/png_file.h"
 
 #include <algorithm>
 
@@ -50,8 +51,11 @@ bool DesktopScreenGrabber::write_png(const CapturedPicture& picture,
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
     ok = SDL_BlitScaled(frame, nullptr, scaled, nullptr) == 0;
   }
-  if (ok) ok = IMG_SavePNG(scaled, file.string().c_str()) == 0;
-  if (!ok) problem = SDL_GetError();
+  if (!ok)
+    problem = SDL_GetError();
+  else
+    ok = write_png_file(file, scaled->w, scaled->h, static_cast<const uint8_t*>(scaled->pixels),
+                        scaled->pitch, problem);
   if (scaled) SDL_FreeSurface(scaled);
   if (frame) SDL_FreeSurface(frame);
   return ok;

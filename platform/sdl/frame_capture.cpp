@@ -1,7 +1,8 @@
 #include "platform/sdl/frame_capture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "platform/sdl/png_file.h"
 
 namespace corvina {
 
@@ -45,16 +46,10 @@ bool write_png(const Pixels& pixels, const std::filesystem::path& file, std::str
     if (error) *error = "nothing was read from the renderer";
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(pixels.rgba.data()), pixels.width, pixels.height, 32, pixels.width * 4,
-      SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    if (error) *error = SDL_GetError();
-    return false;
-  }
-  const bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
-  if (!ok && error) *error = IMG_GetError();
-  SDL_FreeSurface(surface);
+  std::string why;
+  const bool ok =
+      write_png_file(file, pixels.width, pixels.height, pixels.rgba.data(), pixels.width * 4, why);
+  if (!ok && error) *error = why;
   return ok;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/game_files.h"
 #include "platform/math.h"
 #include "platform/parts.h"
 #include "platform/render/paint_list.h"
@@ -24,7 +25,7 @@ struct ScreenQuad;
 
 struct RendererOptions {
   /// The font of every text that names none.
-  std::filesystem::path default_font = default_font_path();
+  std::filesystem::path default_font = game_font_file();
   /// What shows where nothing is drawn inside the design area; the letterbox bars outside it
   /// are always black.
   Color backdrop{0, 0, 0, 1};
@@ -33,6 +34,7 @@ struct RendererOptions {
 class SceneRenderer : private PaintSizes {
  public:
   using Log = std::function<void(std::string_view)>;
+  /// Throws std::runtime_error when the default font cannot be read.
   SceneRenderer(SDL_Renderer* renderer, Log warn, RendererOptions options = {});
 
   /// Clears the whole output and draws the scene as it stands, at the camera's screen size as

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/camera.h"
+#include "platform/game_files.h"
 #include "platform/log_text.h"
 #include "platform/sdl/cursor_set.h"
 #include "platform/sdl/desktop_page.h"
@@ -56,6 +57,8 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options)
   Vec2 size = options_.window_size;
   if (size.x <= 0 || size.y <= 0) size = options_.headless ? kDesign : fitting_window_size();
   window_ = std::make_unique<SdlWindow>("Corvina", size, kDesign);
+  if (std::string why; !options_.headless && !window_->set_icon(game_icon_file(), why))
+    log_warning("window: no icon (" + why + ")");
   // A window opens the sound device after its first frame is on screen (open_audio).
   audio_ = std::make_unique<SdlAudio>([this](std::string_view line) { log(line); },
                                       [this](std::string_view line) { log_warning(line); },

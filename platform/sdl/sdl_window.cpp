@@ -4,9 +4,14 @@
 
 #include <stdexcept>
 
+#include "platform/sdl/picture_surface.h"
+
 namespace corvina {
 
 namespace {
+
+// Window managers show icons of 16 to 256 pixels.
+constexpr int kLargestIcon = 256;
 
 // Normal priority: SDL_FRAMEBUFFER_ACCELERATION from the environment still decides.
 void no_gl_window_surface() {
@@ -52,6 +57,17 @@ SdlWindow::SdlWindow(const std::string& title, Vec2 size, Vec2 logical) {
 SdlWindow::~SdlWindow() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::set_icon(const std::filesystem::path& png, std::string& error) {
+  const PictureSurface icon(png.string(), kLargestIcon);
+  if (!icon.surface()) {
+    error = png.string() + ": " + icon.error();
+    return false;
+  }
+  // SDL keeps a copy of its own.
+  SDL_SetWindowIcon(window_, icon.surface());
+  return true;
 }
 
 void SdlWindow::show() {

@@ -3,6 +3,7 @@
 // size): SDL scales that uniformly into whatever size the window has, with black bars where
 // the aspect differs, and maps mouse coordinates back through the same letterbox.
 
+#include <filesystem>
 #include <string>
 
 #include "platform/math.h"
@@ -30,6 +31,10 @@ class SdlWindow {
   bool vsync() const { return vsync_; }
   /// The renderer SDL gave ("opengl", "software", ...).
   const std::string& renderer_name() const { return renderer_name_; }
+
+  /// Shows the picture in `png` as the window's icon (the task bar's, the title bar's). False,
+  /// with the reason in `error`, when the file cannot be read or decoded.
+  bool set_icon(const std::filesystem::path& png, std::string& error);
 
   void show();
   /// Takes the window off the screen at once, before a slower teardown.

@@ -3,15 +3,33 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <stdexcept>
+
 namespace corvina {
 
-std::filesystem::path default_font_path() {
-  return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
+namespace {
+
+// The size the default font is first opened at, to learn that it can be read at all.
+constexpr int kProbeSize = 16;
+
+}  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path default_font, Log warn)
     : renderer_(renderer), default_font_(std::move(default_font)), warn_(std::move(warn)) {
-  if (TTF_Init() != 0 && warn_) warn_(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
+  if (TTF_Init() != 0)
+    throw std::runtime_error(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
+  // Opened here rather than at the first text, so that a missing font stops the game before
+  // its window shows a title without words.
+  const std::string path = default_font_.string();
+  if (path.empty()) {
+    TTF_Quit();
+    throw std::runtime_error("text: no font is named for the texts");
+  }
+  if (!font(path, kProbeSize, /*report=*/false)) {
+    const std::string why = TTF_GetError();
+    TTF_Quit();
+    throw std::runtime_error("text: cannot read the font " + path + ": " + why);
+  }
 }
 
 TextCache::~TextCache() {
@@ -22,12 +40,12 @@ TextCache::~TextCache() {
   TTF_Quit();  // SDL_ttf counts its users
 }
 
-TTF_Font* TextCache::font(const std::string& path, int pixel_size) {
+TTF_Font* TextCache::font(const std::string& path, int pixel_size, bool report) {
   const auto key = std::make_pair(path, pixel_size);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* f = TTF_OpenFont(path.c_str(), pixel_size);
-  if (!f && warn_) {
+  if (!f && report && warn_) {
     bool reported = false;
     for (const auto& [k, v] : fonts_) reported = reported || (k.first == path && !v);
     if (!reported) warn_("text: cannot open the font " + path + ": " + TTF_GetError());

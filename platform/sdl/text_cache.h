@@ -18,13 +18,11 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace corvina {
 
-/// DejaVu Sans where Debian's fonts-dejavu-core puts it.
-std::filesystem::path default_font_path();
-
 class TextCache {
  public:
   using Log = std::function<void(std::string_view)>;
-  /// `default_font` serves every text whose font is not set.
+  /// `default_font` serves every text whose font is not set. Throws std::runtime_error, naming
+  /// the file, when it cannot be read: a game without it would show no text at all.
   TextCache(SDL_Renderer* renderer, std::filesystem::path default_font, Log warn);
   ~TextCache();
   TextCache(const TextCache&) = delete;
@@ -42,7 +40,9 @@ class TextCache {
     CachedTexture picture;
     bool used = true;
   };
-  TTF_Font* font(const std::string& path, int pixel_size);
+  /// The font at pixel_size, opened once; null when it cannot be, which is reported once per
+  /// font when `report` is set.
+  TTF_Font* font(const std::string& path, int pixel_size, bool report = true);
 
   SDL_Renderer* renderer_;
   std::filesystem::path default_font_;

@@ -1,31 +1,33 @@
 #include "render_fixture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <variant>
+
+#include "platform/pictures/picture_decoder.h"
+#include "platform/sdl/png_file.h"
 
 namespace corvina::testing {
 
 Texture make_png(const std::filesystem::path& file, int w, int h, Rgba a, Rgba b,
                  bool split_vertically) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!s) throw std::runtime_error(SDL_GetError());
-  auto* px = static_cast<uint8_t*>(s->pixels);
+  std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const bool first = split_vertically ? y < h / 2 : x < w / 2;
       const Rgba c = first ? a : b;
-      uint8_t* p = px + y * s->pitch + x * 4;
+      uint8_t* p = px.data() + (static_cast<size_t>(y) * static_cast<size_t>(w) + x) * 4;
       p[0] = static_cast<uint8_t>(c.r), p[1] = static_cast<uint8_t>(c.g);
       p[2] = static_cast<uint8_t>(c.b), p[3] = static_cast<uint8_t>(c.a);
     }
-  const int rc = IMG_SavePNG(s, file.string().c_str());
-  SDL_FreeSurface(s);
-  if (rc != 0) throw std::runtime_error(IMG_GetError());
+  std::string error;
+  if (!write_png_file(file, w, h, px.data(), w * 4, error)) throw std::runtime_error(error);
   Texture t;
   t.path = file.filename().string();
   t.full_path = file.string();
@@ -34,19 +36,15 @@ Texture make_png(const std::filesystem::path& file, int w, int h, Rgba a, Rgba b
 
 Pixels read_png(const std::filesystem::path& file) {
   Pixels out;
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  if (!loaded) return out;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return out;
-  out.width = rgba->w;
-  out.height = rgba->h;
-  out.rgba.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(out.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  SDL_FreeSurface(rgba);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return out;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto decoded = builtin_picture_decoder().decode(bytes, 4096);
+  auto* picture = std::get_if<DecodedPicture>(&decoded);
+  if (!picture) return out;
+  out.width = picture->width;
+  out.height = picture->height;
+  out.rgba = std::move(picture->rgba);
   return out;
 }
 

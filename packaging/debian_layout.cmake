@@ -1,0 +1,20 @@
+# Run by CPack on the installed tree before it packs it: Debian's policy puts games in
+# usr/games and their architecture-dependent files in usr/lib/games, so the game moves from
+# usr/bin and its desktop module from usr/lib/corvina. (A module in usr/lib/corvina would
+# also have CPack run ldconfig for a library no one links against.)
+file(GLOB_RECURSE games_bin LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*corvina")
+list(FILTER games_bin INCLUDE REGEX "/usr/bin/corvina$")
+if(NOT games_bin)
+  message(FATAL_ERROR "no usr/bin/corvina in ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+endif()
+foreach(game ${games_bin})
+  get_filename_component(bin ${game} DIRECTORY)
+  get_filename_component(usr ${bin} DIRECTORY)
+  file(MAKE_DIRECTORY ${usr}/games ${usr}/lib/games)
+  file(RENAME ${game} ${usr}/games/corvina)
+  file(RENAME ${usr}/lib/corvina ${usr}/lib/games/corvina)
+  file(GLOB left ${bin}/*)
+  if(NOT left)
+    file(REMOVE_RECURSE ${bin})
+  endif()
+endforeach()
