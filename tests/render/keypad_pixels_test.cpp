@@ -10,8 +10,8 @@
 
 #include "app/game_setup.h"
 #include "game_in_room.h"
-#include "platform/headless/script_runner.h"
 #include "platform/node.h"
+#include "platform/script_runner.h"
 
 namespace corvina::testing {
 namespace {
