@@ -70,7 +70,7 @@ set_target_properties(corvina_web PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BI
 # The site: the page, its functions and font beside the game's files, ready to serve.
 set(CORVINA_SITE ${CMAKE_BINARY_DIR}/site)
 set(CORVINA_SITE_FILES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page_functions.js
-  ${CMAKE_SOURCE_DIR}/web/corvina_sans.woff2)
+  ${CMAKE_SOURCE_DIR}/web/embedding.js ${CMAKE_SOURCE_DIR}/web/corvina_sans.woff2)
 add_custom_command(OUTPUT ${CORVINA_SITE}/stamp
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CORVINA_SITE}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CORVINA_SITE_FILES}
