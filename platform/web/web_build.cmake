@@ -67,16 +67,28 @@ target_link_options(corvina_web PRIVATE
 set_target_properties(corvina_web PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
   LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/web_runtime.js)
 
-# The site: the page, its functions and font beside the game's files, ready to serve.
+# The site: the page, its functions, font, manifest and icons beside the game's files, ready to
+# serve, and the service worker that keeps them for a visit with no network.
 set(CORVINA_SITE ${CMAKE_BINARY_DIR}/site)
 set(CORVINA_SITE_FILES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page_functions.js
-  ${CMAKE_SOURCE_DIR}/web/embedding.js ${CMAKE_SOURCE_DIR}/web/corvina_sans.woff2)
+  ${CMAKE_SOURCE_DIR}/web/embedding.js ${CMAKE_SOURCE_DIR}/web/corvina_sans.woff2
+  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest)
+set(CORVINA_SITE_CACHED index.html page_functions.js embedding.js corvina_sans.woff2
+  manifest.webmanifest icon-128.png icon-256.png corvina_web.js corvina_web.wasm corvina_web.data)
 add_custom_command(OUTPUT ${CORVINA_SITE}/stamp
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CORVINA_SITE}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CORVINA_SITE_FILES}
           ${CMAKE_BINARY_DIR}/corvina_web.js ${CMAKE_BINARY_DIR}/corvina_web.wasm
           ${CMAKE_BINARY_DIR}/corvina_web.data ${CORVINA_SITE}/
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/icons/corvina-128.png
+          ${CORVINA_SITE}/icon-128.png
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/icons/corvina-256.png
+          ${CORVINA_SITE}/icon-256.png
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/service_worker.js
+          -DSITE=${CORVINA_SITE} "-DFILES=${CORVINA_SITE_CACHED}"
+          -P ${CMAKE_SOURCE_DIR}/platform/web/site_worker.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${CORVINA_SITE}/stamp
-  DEPENDS corvina_web ${CORVINA_SITE_FILES}
+  DEPENDS corvina_web ${CORVINA_SITE_FILES} ${CMAKE_SOURCE_DIR}/web/service_worker.js
+          ${CMAKE_SOURCE_DIR}/platform/web/site_worker.cmake
   VERBATIM)
 add_custom_target(corvina_site ALL DEPENDS ${CORVINA_SITE}/stamp)

@@ -9,7 +9,7 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { test, before, after } = require('node:test');
 const s = require('./support');
-const { play } = require('./script_player');
+const { play, playText } = require('./script_player');
 
 const kRepo = path.resolve(__dirname, '../..');
 const kNative = process.env.CORVINA_NATIVE || path.join(kRepo, 'build/corvina');
@@ -112,6 +112,16 @@ test('a collected item is still in the bar after a reload', async () => {
   await s.reload(page);
   await playLines('wait 0.25\nexpect active Title/Play_Page/Resume\ntap Title/Play_Page/Resume\n' +
                   'wait 0.3\nexpect active Bg1\n');
+  assert.ok(await s.aim(page, { item: 1 }), 'item 1 is in the bar');
+});
+
+test('a reload right after a step keeps it', async () => {
+  const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
+  await playText(page, 'wait 0.25\ntap Title/Play_Page/New_Game\nwait 0.3\ntap Bg1/obj1\nwait 1.05\n');
+  // The page is reloaded at once, the write to the browser's storage perhaps still running.
+  await s.reload(page);
+  await playText(page, 'wait 0.25\nexpect active Title/Play_Page/Resume\ntap Title/Play_Page/Resume\n' +
+                       'wait 0.3\nexpect active Bg1\n');
   assert.ok(await s.aim(page, { item: 1 }), 'item 1 is in the bar');
 });
 
