@@ -108,3 +108,26 @@ for (const c of kFailures) {
     }
   });
 }
+
+test('the loading bar follows everything that loads, not only the data', async () => {
+  const context = await s.startBrowser();
+  try {
+    // The wasm held back until the data has long come.
+    let release;
+    const held = new Promise((r) => { release = r; });
+    await context.route('**/corvina_web.wasm', async (route) => { await held; await route.continue(); });
+    const page = await context.newPage();
+    await page.goto(server.origin + '/?clock=manual');
+    await page.waitForFunction(() => Module.dataFileDownloads &&
+      Object.values(Module.dataFileDownloads).every((d) => d.loaded >= d.total));
+    await page.waitForTimeout(300);
+    const width = () => page.evaluate(() => parseFloat(document.querySelector('#loading .fill').style.width) || 0);
+    const waiting = await width();
+    assert.ok(waiting > 0 && waiting < 90, 'the bar while the wasm has not come: ' + waiting + '%');
+    release();
+    await page.waitForFunction(() => window.corvinaFirstFrameAt !== undefined);
+    assert.equal(await width(), 100);
+  } finally {
+    await context.closeAll();
+  }
+});
