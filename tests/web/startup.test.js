@@ -123,7 +123,7 @@ test('the loading bar follows everything that loads, not only the data', async (
     await page.waitForTimeout(300);
     const width = () => page.evaluate(() => parseFloat(document.querySelector('#loading .fill').style.width) || 0);
     const waiting = await width();
-    assert.ok(waiting > 0 && waiting < 90, 'the bar while the wasm has not come: ' + waiting + '%');
+    assert.ok(waiting > 0 && waiting < 70, 'the bar while the wasm has not come: ' + waiting + '%');
     release();
     await page.waitForFunction(() => window.corvinaFirstFrameAt !== undefined);
     assert.equal(await width(), 100);
