@@ -179,3 +179,20 @@ test('the host pauses, resumes and mutes the game; other windows and malformed m
     await page.close();
   }
 });
+
+test('the example host page hears the game and its buttons pause and resume it', async () => {
+  const page = await browser.newPage();
+  try {
+    const portal = server.origin.replace('127.0.0.1', 'localhost');
+    await page.goto(portal + '/host_example.html?game=' + encodeURIComponent(server.origin + '/'));
+    await page.waitForFunction(() => document.getElementById('heard').textContent.includes('{"corvina":"ready"}'),
+      null, { timeout: 30000 });
+    const frame = page.frames().find((f) => f.url().startsWith(server.origin));
+    await page.click('button[data-command=pause]');
+    await frame.waitForFunction(() => Module.corvina.held().includes('host'));
+    await page.click('button[data-command=resume]');
+    await frame.waitForFunction(() => Module.corvina.held().length === 0);
+  } finally {
+    await page.close();
+  }
+});
