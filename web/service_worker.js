@@ -1,8 +1,8 @@
 // The game's files for a visit with no network: this build's files are cached when the worker
 // is installed and answered from that cache; a new build (its worker differs by the build's
-// stamp) caches its own files whole and deletes every older cache once it takes over. The
-// saves are in IndexedDB, which the worker never touches. The build writes the stamp and the
-// file list below (platform/web/site_worker.cmake).
+// stamp) caches its own files whole and, once no page of the old build is open any more, takes
+// over and deletes every older cache. The saves are in IndexedDB, which the worker never
+// touches. The build writes the stamp and the file list below (platform/web/site_worker.cmake).
 'use strict';
 
 const kBuild = '@CORVINA_BUILD@';
@@ -10,12 +10,13 @@ const kFiles = [@CORVINA_FILES@];
 const kPrefix = 'corvina-site-';
 const kCache = kPrefix + kBuild;
 
+// A new build's worker waits until no page of the old build is open before it takes over:
+// a page that had its first files from the old cache must not get the rest from the new one.
 self.addEventListener('install', (event) => {
   // Asked again of the server (an unchanged file costs a 304), so no stale copy from the
   // browser's own cache gets into this build's.
   event.waitUntil(caches.open(kCache)
-    .then((cache) => cache.addAll(kFiles.map((f) => new Request(f, { cache: 'no-cache' }))))
-    .then(() => self.skipWaiting()));
+    .then((cache) => cache.addAll(kFiles.map((f) => new Request(f, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {

@@ -43,6 +43,16 @@ async function untilCaches(page, test) {
   assert.fail('the caches: ' + JSON.stringify(seen));
 }
 
+// Until a new worker has installed and waits to take over.
+async function untilWorkerWaits(page) {
+  const waits = () => page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return !!(r && r.waiting);
+  });
+  for (let i = 0; i < 300 && !(await waits()); ++i) await page.waitForTimeout(100);
+  assert.ok(await waits(), 'a new worker waits');
+}
+
 test('offline after one visit, and a new build replaces the cache with the saves untouched', async () => {
   const context = await s.startBrowser();
   try {
@@ -63,11 +73,18 @@ test('offline after one visit, and a new build replaces the cache with the saves
 
     await context.setOffline(false);
     newBuild = true;
+    // The visit after the new build is served fetches its worker, which caches the new files
+    // and waits while this build's page is open.
     await s.reload(page);
-    const replaced = await untilCaches(page, (c) => Object.keys(c).length === 1 && c['corvina-site-a-newer-build'] === files);
+    await untilWorkerWaits(page);
+    assert.ok(Object.keys(await cachesOf(page)).length === 2, 'both builds are cached meanwhile');
+    await page.close();
+    // The next visit is the new build's, with the old cache gone and the save still there.
+    const next = await s.openGame(context, server.origin + '/?clock=manual');
+    const replaced = await untilCaches(next, (c) => Object.keys(c).length === 1 && c['corvina-site-a-newer-build'] === files);
     assert.deepEqual(replaced, { 'corvina-site-a-newer-build': files });
-    await s.reload(page);
-    await playText(page, 'wait 0.25\nexpect active Title/Play_Page/Resume\n');
+    assert.equal(await next.evaluate(() => navigator.serviceWorker.controller.scriptURL.endsWith('/service_worker.js')), true);
+    await playText(next, 'wait 0.25\nexpect active Title/Play_Page/Resume\n');
   } finally {
     newBuild = false;
     await context.closeAll();
