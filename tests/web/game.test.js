@@ -178,6 +178,9 @@ test('the whole demo plays to the end screen with the mouse, and the end leaves 
   const page = await s.openGame(context, server.origin + '/?clock=manual');
   await play(page, path.join(kRepo, 'tests/scripts/interaction/game_full.script'));
   assert.equal(await s.nodeActive(page, 'GameComplete'), true);
+  // What a framing host is told ("game-end") follows the end screen.
+  await drawn(page);
+  assert.equal(await page.evaluate(() => Module.corvinaPhaseNow), 'ended');
   // The end screen's web site button, through the game's new-tab script text.
   assert.deepEqual(await page.evaluate(() => window.openedTabs), [['https://games.corvina.example/', '_blank']]);
   await page.waitForFunction(() => !Module.corvina.syncing());
