@@ -13,15 +13,17 @@
   });
 
   // The three web ad services; a site that has a contract with one of them puts its call here.
-  define('cpm_ad_fun', function () { console.log('page: cpm_ad_fun'); return ''; });
-  define('a4g_ad_fun', function () { console.log('page: a4g_ad_fun'); return ''; });
-  define('adinplay_ad_fun', function () { console.log('page: adinplay_ad_fun'); return ''; });
+  // The stand-ins say they were called only on a page opened with ?verbose.
+  function note(line) { if (window.Module && Module.corvinaVerbose) console.log(line); }
+  define('cpm_ad_fun', function () { note('page: cpm_ad_fun'); return ''; });
+  define('a4g_ad_fun', function () { note('page: a4g_ad_fun'); return ''; });
+  define('adinplay_ad_fun', function () { note('page: adinplay_ad_fun'); return ''; });
 
   // A stand-in for the distribution service's ad kit, which the game prepares by switching on
   // its "GameDistribution" node: it shows nothing and tells the game to go on at once.
   if (!window.gdsdk) {
     window.gdsdk = {
-      showAd: function () { console.log('page: distribution kit showAd'); return Promise.resolve(); },
+      showAd: function () { note('page: distribution kit showAd'); return Promise.resolve(); },
       preloadAd: function () { return Promise.resolve(); },
     };
   }

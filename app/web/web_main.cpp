@@ -8,12 +8,14 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/game_setup.h"
 #include "app/web/web_game.h"
 #include "core/global.h"
 #include "core/web_page.h"
 #include "platform/http/web_fetch_transport.h"
+#include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
 
@@ -27,6 +29,8 @@ EM_JS(char*, corvina_js_scene_path, (), {
 });
 EM_JS(void, corvina_js_started, (int ok), { if (Module.corvinaStarted) Module.corvinaStarted(ok); });
 EM_JS(void, corvina_js_first_frame, (), { if (Module.corvinaFirstFrame) Module.corvinaFirstFrame(); });
+EM_JS(void, corvina_js_phase, (const char* phase),
+      { if (Module.corvinaPhase) Module.corvinaPhase(UTF8ToString(phase)); });
 // clang-format on
 
 namespace corvina {
@@ -38,18 +42,38 @@ constexpr float kFrameSeconds = 1.0f / 60;
 
 WebGame* game = nullptr;
 
+bool showing(Scene& scene, std::string_view child) {
+  const Node* n = scene.root().find_child(child);
+  return n && n->active_in_hierarchy();
+}
+
+// Where the player is, for the page's host: at the title, in a game, or at its end.
+const char* phase_of(Scene& scene) {
+  if (showing(scene, "GameComplete")) return "ended";
+  if (showing(scene, "Title")) return "title";
+  return "playing";
+}
+
+void tell_phase() {
+  const char* phase = phase_of(*game->scene);
+  if (phase == game->phase) return;
+  game->phase = phase;
+  corvina_js_phase(phase);
+}
+
 void frame() {
   const double start = emscripten_get_now();
   const double dt = std::min((start - game->last_frame_ms) / 1000, kMaxStep);
   game->last_frame_ms = start;
   // The first frame is the game's first step on either clock, as on the desktop.
   if (game->frames_drawn == 0)
-    game->scene->step(kFrameSeconds);
-  else if (!game->manual_clock)
-    game->scene->step(static_cast<float>(dt));
+    game->step(kFrameSeconds);
+  else if (!game->manual_clock && !game->held)
+    game->step(static_cast<float>(dt));
   game->renderer.draw(*game->scene);
   game->record_frame_work(emscripten_get_now() - start);
   if (game->frames_drawn++ == 0) corvina_js_first_frame();
+  tell_phase();
 }
 
 }  // namespace
@@ -64,9 +88,20 @@ void WebGame::record_frame_work(double ms) {
   ++work_frames;
 }
 
+void WebGame::step(float seconds) {
+  scene->step(seconds);
+  clock_seconds += seconds;
+}
+
 void WebGame::advance(float seconds) {
   const int frames = std::max(1, static_cast<int>(seconds / kFrameSeconds + 0.5f));
-  for (int i = 0; i < frames; ++i) scene->step(kFrameSeconds);
+  for (int i = 0; i < frames; ++i) step(kFrameSeconds);
+}
+
+void WebGame::hold(bool on) {
+  // The time the page spent hidden is no step of the game's.
+  if (held && !on) last_frame_ms = emscripten_get_now();
+  held = on;
 }
 
 }  // namespace corvina
@@ -77,7 +112,7 @@ extern "C" {
 
 /// A pointer event in design pixels: 0 press, 1 move, 2 release.
 EMSCRIPTEN_KEEPALIVE void corvina_pointer(int kind, float x, float y) {
-  if (!game) return;
+  if (!game || game->held) return;
   const auto k = kind == 0   ? corvina::PointerEvent::Kind::press
                  : kind == 2 ? corvina::PointerEvent::Kind::release
                              : corvina::PointerEvent::Kind::move;
@@ -85,7 +120,12 @@ EMSCRIPTEN_KEEPALIVE void corvina_pointer(int kind, float x, float y) {
 }
 
 EMSCRIPTEN_KEEPALIVE void corvina_back_key() {
-  if (game) game->scene->input().push_key(corvina::Key::back);
+  if (game && !game->held) game->scene->input().push_key(corvina::Key::back);
+}
+
+/// 1 while the page is hidden or its host has paused the game, 0 when it plays.
+EMSCRIPTEN_KEEPALIVE void corvina_hold(int on) {
+  if (game) game->hold(on != 0);
 }
 
 /// The page tells the game its domain.

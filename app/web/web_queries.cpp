@@ -84,6 +84,12 @@ EMSCRIPTEN_KEEPALIVE void corvina_advance(float seconds) {
   if (auto* g = corvina::web_game()) g->advance(seconds);
 }
 
+/// The seconds the game's clock has run.
+EMSCRIPTEN_KEEPALIVE double corvina_clock_seconds() {
+  auto* g = corvina::web_game();
+  return g ? g->clock_seconds : 0;
+}
+
 /// Frames drawn so far, and the mean and longest work of a frame (step and draw) in ms.
 EMSCRIPTEN_KEEPALIVE long corvina_frames_drawn() {
   auto* g = corvina::web_game();

@@ -54,6 +54,21 @@ target_link_options(corvina_node PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -
   -sENVIRONMENT=node)
 set_target_properties(corvina_node PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
+# The assets as the browser's data file carries them: sounds in Ogg Vorbis, pictures
+# recompressed (platform/web/web_assets.cmake).
+find_program(CORVINA_OGGENC oggenc)
+find_program(CORVINA_OPTIPNG optipng)
+set(CORVINA_WEB_ASSETS ${CMAKE_BINARY_DIR}/web_assets)
+file(GLOB_RECURSE CORVINA_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+add_custom_command(OUTPUT ${CORVINA_WEB_ASSETS}/stamp
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/assets -DSTAGE=${CORVINA_WEB_ASSETS}
+          -DOGGENC=$<$<BOOL:${CORVINA_OGGENC}>:${CORVINA_OGGENC}>
+          -DOPTIPNG=$<$<BOOL:${CORVINA_OPTIPNG}>:${CORVINA_OPTIPNG}>
+          -P ${CMAKE_SOURCE_DIR}/platform/web/web_assets.cmake
+  DEPENDS ${CORVINA_ASSET_FILES} ${CMAKE_SOURCE_DIR}/platform/web/web_assets.cmake
+  VERBATIM)
+add_custom_target(corvina_web_assets DEPENDS ${CORVINA_WEB_ASSETS}/stamp)
+
 # The game in the browser.
 file(GLOB CORVINA_WEB_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
 add_executable(corvina_web app/web/web_main.cpp app/web/web_queries.cpp ${CORVINA_WEB_SOURCES})
@@ -62,21 +77,33 @@ target_link_options(corvina_web PRIVATE
   -lidbfs.js -sFETCH=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16MB
   -sEXPORTED_RUNTIME_METHODS=ccall,FS -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/web_runtime.js" --use-preload-plugins
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-  "SHELL:--exclude-file '*.sh'" "SHELL:--exclude-file '*.md'")
+  "SHELL:--preload-file ${CORVINA_WEB_ASSETS}@/assets" "SHELL:--exclude-file '*/stamp'")
+add_dependencies(corvina_web corvina_web_assets)
 set_target_properties(corvina_web PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/web_runtime.js)
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/web_runtime.js;${CORVINA_WEB_ASSETS}/stamp")
 
-# The site: the page, its functions and font beside the game's files, ready to serve.
+# The site: the page, its functions, font, manifest and icons beside the game's files, ready to
+# serve, and the service worker that keeps them for a visit with no network.
 set(CORVINA_SITE ${CMAKE_BINARY_DIR}/site)
 set(CORVINA_SITE_FILES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page_functions.js
-  ${CMAKE_SOURCE_DIR}/web/corvina_sans.woff2)
+  ${CMAKE_SOURCE_DIR}/web/embedding.js ${CMAKE_SOURCE_DIR}/web/corvina_sans.woff2
+  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/host_example.html)
+set(CORVINA_SITE_CACHED index.html page_functions.js embedding.js corvina_sans.woff2
+  manifest.webmanifest icon-128.png icon-256.png corvina_web.js corvina_web.wasm corvina_web.data)
 add_custom_command(OUTPUT ${CORVINA_SITE}/stamp
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CORVINA_SITE}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CORVINA_SITE_FILES}
           ${CMAKE_BINARY_DIR}/corvina_web.js ${CMAKE_BINARY_DIR}/corvina_web.wasm
           ${CMAKE_BINARY_DIR}/corvina_web.data ${CORVINA_SITE}/
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/icons/corvina-128.png
+          ${CORVINA_SITE}/icon-128.png
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/icons/corvina-256.png
+          ${CORVINA_SITE}/icon-256.png
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/service_worker.js
+          -DSITE=${CORVINA_SITE} "-DFILES=${CORVINA_SITE_CACHED}"
+          -P ${CMAKE_SOURCE_DIR}/platform/web/site_worker.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${CORVINA_SITE}/stamp
-  DEPENDS corvina_web ${CORVINA_SITE_FILES}
+  DEPENDS corvina_web ${CORVINA_SITE_FILES} ${CMAKE_SOURCE_DIR}/web/service_worker.js
+          ${CMAKE_SOURCE_DIR}/platform/web/site_worker.cmake
   VERBATIM)
 add_custom_target(corvina_site ALL DEPENDS ${CORVINA_SITE}/stamp)

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/http/web_fetch_transport.h"
 
@@ -14,9 +15,32 @@ namespace corvina {
 
 namespace {
 
+// A host under a top-level name that is reserved never to exist (".example", ".invalid") is
+// not asked for: no answer can come, and the browser would print a failed request on the
+// console of every load with the scene's placeholder hosts.
+bool reserved_host(const std::string& url) {
+  const std::size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return false;
+  const std::size_t start = scheme + 3;
+  std::size_t end = url.find_first_of(":/?#", start);
+  if (end == std::string::npos) end = url.size();
+  std::string host = url.substr(start, end - start);
+  for (char& c : host) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (!host.empty() && host.back() == '.') host.pop_back();
+  for (const std::string_view tld : {std::string_view(".example"), std::string_view(".invalid")}) {
+    if (host.size() >= tld.size() && host.compare(host.size() - tld.size(), tld.size(), tld) == 0)
+      return true;
+  }
+  return host == "example" || host == "invalid";
+}
+
 class FetchExchange final : public HttpExchange {
  public:
   FetchExchange(const std::string& url, const HttpLimits& limits) : url_(url), limits_(limits) {
+    if (reserved_host(url)) {
+      finish(HttpOutcome::unreachable, "the host's name is reserved and never exists");
+      return;
+    }
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
     std::strcpy(attr.requestMethod, "GET");

@@ -9,6 +9,11 @@ Module.corvina = (function () {
   const kDesignWidth = 800, kDesignHeight = 480;
   const corvina = {};
 
+  // The page's own lines: a warning always reaches the console, a note only on a page opened
+  // with ?verbose (the page sets Module.corvinaVerbose).
+  corvina.warn = function (line) { console.warn(line); };
+  corvina.note = function (line) { if (Module.corvinaVerbose) console.log(line); };
+
   // --- Files -----------------------------------------------------------------------------
 
   // This Emscripten's MEMFS leaves a file that a rename replaced in the file system's lookup
@@ -26,15 +31,34 @@ Module.corvina = (function () {
     };
   }
 
+  // Whether saves reach the browser's storage. Without IndexedDB (switched off by a policy or a
+  // setting, or refused to this page) the data folder stays in memory: the game plays, and
+  // the player is told once that progress will not be kept.
+  let storageKept = true;
+  function storageLost(reason) {
+    if (!storageKept) return;
+    storageKept = false;
+    corvina.warn('web: the browser keeps no storage for this page (' + reason +
+                 '); progress will not be kept');
+    if (Module.corvinaNotice) Module.corvinaNotice('Progress will not be kept: this browser keeps no storage for the page.');
+  }
+  corvina.storageKept = function () { return storageKept; };
+  function indexedDbUsable() {
+    // Reading window.indexedDB itself throws in some sandboxed frames.
+    try { return typeof indexedDB === 'object' && indexedDB !== null && typeof indexedDB.open === 'function'; }
+    catch (e) { return false; }
+  }
+
   // Writes to IndexedDB run one at a time; a request during a write runs once it has ended.
   let syncing = false, syncAgain = false, syncSoon = false;
   corvina.syncData = function () {
     syncSoon = false;
+    if (!storageKept) return;
     if (syncing) { syncAgain = true; return; }
     syncing = true;
     FS.syncfs(false, function (err) {
       syncing = false;
-      if (err) console.log('web: saving to the browser storage failed: ' + err);
+      if (err) corvina.warn('web: saving to the browser storage failed: ' + err);
       if (corvina.onSynced) corvina.onSynced(err);
       if (syncAgain) { syncAgain = false; corvina.syncData(); }
     });
@@ -48,7 +72,7 @@ Module.corvina = (function () {
     FS.unlink = function (path) {
       const result = unlink.call(FS, path);
       // After the file system call that deleted it has ended (a rename may be under way).
-      if (String(path).indexOf(kDataFolder + '/') === 0 && !syncSoon) {
+      if (String(path).indexOf(kDataFolder + '/') === 0 && !syncSoon && storageKept) {
         syncSoon = true;
         queueMicrotask(corvina.syncData);
       }
@@ -62,12 +86,16 @@ Module.corvina = (function () {
     mendRename();
     syncDeletions();
     FS.mkdir(kDataFolder);
-    FS.mount(IDBFS, {}, kDataFolder);
-    addRunDependency('corvina-data');
-    FS.syncfs(true, function (err) {
-      if (err) console.log('web: reading the browser storage failed: ' + err);
-      removeRunDependency('corvina-data');
-    });
+    if (!indexedDbUsable()) {
+      storageLost('no IndexedDB');
+    } else {
+      FS.mount(IDBFS, {}, kDataFolder);
+      addRunDependency('corvina-data');
+      FS.syncfs(true, function (err) {
+        if (err) storageLost('reading it failed: ' + err);
+        removeRunDependency('corvina-data');
+      });
+    }
     if (Module.corvinaBeforeStart) Module.corvinaBeforeStart(FS);
   });
 
@@ -86,7 +114,7 @@ Module.corvina = (function () {
         Module.preloadedImages[name] = bitmap;
         onload(bytes);
       }, function () {
-        console.log('web: cannot decode the picture ' + name);
+        corvina.warn('web: cannot decode the picture ' + name);
         onload(bytes);
       });
     },
@@ -234,7 +262,7 @@ Module.corvina = (function () {
       try {
         url = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'image/png' }));
       } catch (e) {
-        console.log('web: no cursor picture ' + path);
+        corvina.warn('web: no cursor picture ' + path);
         url = null;
       }
       cursorUrls.set(path, url);
@@ -262,7 +290,7 @@ Module.corvina = (function () {
   // Browsers start an audio context suspended until the player has pressed something.
   corvina.unlockAudio = function () {
     const c = audioContext();
-    if (c && c.state === 'suspended' && !pausedAll) c.resume();
+    if (c && c.state === 'suspended' && !pausedAll && held.size === 0) c.resume();
   };
 
   function decode(path) {
@@ -270,13 +298,13 @@ Module.corvina = (function () {
     const c = audioContext();
     let bytes;
     try { bytes = FS.readFile(path); } catch (e) {
-      console.log('web: no sound file ' + path);
+      corvina.warn('web: no sound file ' + path);
       buffers.set(path, null);
       return null;
     }
     const pending = c.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
       .then(function (buffer) { buffers.set(path, buffer); return buffer; },
-            function () { console.log('web: cannot decode the sound ' + path); buffers.set(path, null); return null; });
+            function () { corvina.warn('web: cannot decode the sound ' + path); buffers.set(path, null); return null; });
     buffers.set(path, pending);
     return pending;
   }
@@ -336,20 +364,49 @@ Module.corvina = (function () {
     stopSource(p);
   };
   corvina.isPlaying = function (id) { return players[id].playing ? 1 : 0; };
+  // The game's own pause, and the page's hold (below), each keep the sound suspended.
+  function suspendOrResume() {
+    const c = audio;
+    if (!c) return;
+    if (pausedAll || held.size > 0) c.suspend(); else c.resume();
+  }
   corvina.setPaused = function (paused) {
     pausedAll = !!paused;
-    const c = audioContext();
-    if (!c) return;
-    if (pausedAll) c.suspend(); else c.resume();
+    if (audioContext()) suspendOrResume();
   };
   // For the page's tests: the audio context's state and the clips that are sounding.
   corvina.audioState = function () {
     return { context: audio ? audio.state : 'none',
              sounding: players.filter(function (p) { return p.source; }).map(function (p) { return p.clip; }) };
   };
+  // The game's master volume, and the host page's mute over it.
+  let gameVolume = 1, hostMuted = false;
   corvina.setMasterVolume = function (v) {
-    if (audioContext()) master.gain.value = v;
+    gameVolume = v;
+    if (audioContext()) master.gain.value = hostMuted ? 0 : gameVolume;
   };
+  corvina.setHostMuted = function (on) {
+    hostMuted = !!on;
+    if (audioContext()) master.gain.value = hostMuted ? 0 : gameVolume;
+  };
+  corvina.hostMuted = function () { return hostMuted; };
+
+  // --- Holding the game ------------------------------------------------------------------
+
+  // While the page is hidden, or its host has paused the game, the game's clock stands still
+  // (no tween, delayed call or time-out of the game advances) and its sound is suspended.
+  // Each reason is let go on its own; the game goes on once none is left.
+  const held = new Set();
+  corvina.hold = function (reason, on) {
+    const before = held.size > 0;
+    if (on) held.add(reason); else held.delete(reason);
+    const now = held.size > 0;
+    if (now === before) return;
+    if (Module._corvina_hold) Module._corvina_hold(now ? 1 : 0);
+    suspendOrResume();
+    corvina.note('web: the game is ' + (now ? 'held (' + Array.from(held).join(', ') + ')' : 'going on'));
+  };
+  corvina.held = function () { return Array.from(held); };
 
   // --- The page --------------------------------------------------------------------------
 
@@ -358,16 +415,28 @@ Module.corvina = (function () {
   corvina.callPage = function (name) {
     const f = window[name];
     if (typeof f !== 'function') {
-      console.log('web: the page has no function ' + name);
+      corvina.warn('web: the page has no function ' + name);
       return;
     }
-    try { f(); } catch (e) { console.log('web: the page function ' + name + ' failed: ' + e); }
+    // The web ad services' functions are the game's ad breaks, which the host page hears of.
+    const adBreak = /_ad_fun$/.test(name);
+    if (adBreak && Module.corvinaTellHost) Module.corvinaTellHost('ad-break-start');
+    let result;
+    try { result = f(); } catch (e) { corvina.warn('web: the page function ' + name + ' failed: ' + e); }
+    if (!adBreak || !Module.corvinaTellHost) return;
+    // A service whose function answers with a promise ends its break when that settles.
+    if (result && typeof result.then === 'function') {
+      result.then(function () { Module.corvinaTellHost('ad-break-end'); },
+                  function () { Module.corvinaTellHost('ad-break-end'); });
+    } else {
+      Module.corvinaTellHost('ad-break-end');
+    }
   };
 
   corvina.runScript = function (text) {
     const run = typeof window.corvina_run_script === 'function' ? window.corvina_run_script
       : function (t) { return (new Function(t))(); };
-    try { run(text); } catch (e) { console.log('web: the new-tab script failed: ' + e); }
+    try { run(text); } catch (e) { corvina.warn('web: the new-tab script failed: ' + e); }
   };
 
   return corvina;

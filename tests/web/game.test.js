@@ -9,7 +9,7 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { test, before, after } = require('node:test');
 const s = require('./support');
-const { play } = require('./script_player');
+const { play, playText } = require('./script_player');
 
 const kRepo = path.resolve(__dirname, '../..');
 const kNative = process.env.CORVINA_NATIVE || path.join(kRepo, 'build/corvina');
@@ -115,6 +115,18 @@ test('a collected item is still in the bar after a reload', async () => {
   assert.ok(await s.aim(page, { item: 1 }), 'item 1 is in the bar');
 });
 
+test('a reload 20 ms after a step keeps it', async () => {
+  const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
+  await playText(page, 'wait 0.25\ntap Title/Play_Page/New_Game\nwait 0.3\ntap Bg1/obj1\nwait 1.05\n');
+  // The page is reloaded 20 ms after the step, the write to the browser's storage perhaps
+  // still running.
+  await page.waitForTimeout(20);
+  await s.reload(page);
+  await playText(page, 'wait 0.25\nexpect active Title/Play_Page/Resume\ntap Title/Play_Page/Resume\n' +
+                       'wait 0.3\nexpect active Bg1\n');
+  assert.ok(await s.aim(page, { item: 1 }), 'item 1 is in the bar');
+});
+
 test('a new game does not bring back the saved game after a reload', async () => {
   const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
   const playLines = async (text) => {
@@ -166,6 +178,9 @@ test('the whole demo plays to the end screen with the mouse, and the end leaves 
   const page = await s.openGame(context, server.origin + '/?clock=manual');
   await play(page, path.join(kRepo, 'tests/scripts/interaction/game_full.script'));
   assert.equal(await s.nodeActive(page, 'GameComplete'), true);
+  // What a framing host is told ("game-end") follows the end screen.
+  await drawn(page);
+  assert.equal(await page.evaluate(() => Module.corvinaPhaseNow), 'ended');
   // The end screen's web site button, through the game's new-tab script text.
   assert.deepEqual(await page.evaluate(() => window.openedTabs), [['https://games.corvina.example/', '_blank']]);
   await page.waitForFunction(() => !Module.corvina.syncing());

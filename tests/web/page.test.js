@@ -92,3 +92,46 @@ test('the game\'s pointer picture is the canvas\'s cursor', async () => {
     await context.closeAll();
   }
 });
+
+// Makes the page hidden or shown as a switch to another tab would.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('a hidden page stops the game\'s clock and suspends its sound; both come back when shown', async () => {
+  const context = await s.startBrowser();
+  try {
+    // The page's own clock: frames keep coming (headless Chromium draws a hidden page as a
+    // shown one), so only the hold can stop the game's time.
+    const page = await s.openGame(context, server.origin + '/');
+    const at = await s.aim(page, 'Title/Play_Page/New_Game');
+    await page.mouse.click(at.x, at.y);
+    await page.waitForFunction(() => Module.corvina.audioState().sounding.length > 0 &&
+                                      Module.corvina.audioState().context === 'running');
+    const clock = () => page.evaluate(() => Module._corvina_clock_seconds());
+
+    await setHidden(page, true);
+    await page.waitForFunction(() => Module.corvina.audioState().context === 'suspended');
+    const hiddenAt = await clock();
+    const frames = await page.evaluate(() => Module._corvina_frames_drawn());
+    await page.waitForFunction((n) => Module._corvina_frames_drawn() > n + 20, frames);
+    assert.equal(await clock(), hiddenAt, 'no step of the game while hidden');
+    // The hold names why it holds.
+    assert.deepEqual(await page.evaluate(() => Module.corvina.held()), ['hidden']);
+
+    const shownAt = Date.now();
+    await setHidden(page, false);
+    await page.waitForFunction(() => Module.corvina.audioState().context === 'running');
+    await page.waitForFunction((t) => Module._corvina_clock_seconds() > t + 0.2, hiddenAt);
+    const ran = (await clock()) - hiddenAt;
+    // The clock goes on from where it stood: what it ran since is no more than the time shown
+    // (and one frame), not the time hidden.
+    assert.ok(ran <= (Date.now() - shownAt) / 1000 + 1 / 30, 'ran ' + ran + ' s');
+  } finally {
+    await context.closeAll();
+  }
+});

@@ -92,4 +92,14 @@ async function play(page, file, { onScreenshot } = {}) {
   }
 }
 
-module.exports = { play, parse };
+// Plays script lines given as text (a few steps of a test) through a file of their own.
+async function playText(page, text, options) {
+  const os = require('node:os');
+  const path = require('node:path');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'corvina-steps-'));
+  const file = path.join(dir, 'steps.script');
+  fs.writeFileSync(file, text);
+  try { await play(page, file, options); } finally { fs.rmSync(dir, { recursive: true, force: true }); }
+}
+
+module.exports = { play, playText, parse };

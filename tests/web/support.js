@@ -13,6 +13,7 @@ const kSite = process.env.CORVINA_WEB_SITE || path.resolve(__dirname, '../../bui
 const kTypes = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.woff2': 'font/woff2', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
 };
 
 // Serves the site on 127.0.0.1 at a free port; `routes` answers chosen paths first
@@ -61,13 +62,20 @@ async function startBrowser(options = {}) {
   return context;
 }
 
+// The address with ?verbose added: the game's log on the console.
+function verbose(url) {
+  const u = new URL(url);
+  u.searchParams.set('verbose', '');
+  return u.href;
+}
+
 // Opens the page and waits until the game has drawn its first frame. `log` collects the
-// page's console lines (the game's log).
+// page's console lines: the game's log, which a page opened with ?verbose gives.
 async function openGame(context, url, log = []) {
   const page = await context.newPage();
   page.on('console', (m) => log.push(m.text()));
   page.on('pageerror', (e) => log.push('page error: ' + e.message));
-  await page.goto(url);
+  await page.goto(verbose(url));
   await page.waitForFunction(() => window.corvinaFirstFrameAt !== undefined, null, { timeout: 30000 });
   return page;
 }
@@ -107,4 +115,4 @@ async function advance(page, seconds) {
   await page.evaluate((s) => Module._corvina_advance(s), seconds);
 }
 
-module.exports = { startServer, startBrowser, openGame, reload, nodeActive, aim, advance, kSite };
+module.exports = { verbose, startServer, startBrowser, openGame, reload, nodeActive, aim, advance, kSite };
