@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   const auto options = corvina::parse_options(argc, argv, error);
   if (!options) {
     std::cerr << "corvina: " << error << "\n" << corvina::kUsage;
-    return 2;
+    return corvina::kExitBadCommandLine;
   }
   if (options->help) {
     std::cout << corvina::kUsage;
@@ -46,6 +46,12 @@ int main(int argc, char** argv) {
   if (!corvina::resolve_scene(resolved, error)) {
     std::cerr << "corvina: " << error << '\n';
     return corvina::kExitSceneRefused;
+  }
+  // Made here, once, for the window and the headless runner alike: a folder that cannot be made
+  // is the player's to fix, so it gets a line, not an abort.
+  if (!corvina::prepare_data_dir(resolved, error)) {
+    std::cerr << "corvina: " << error << '\n';
+    return corvina::kExitBadCommandLine;
   }
   if (resolved.headless) return corvina::run_headless(resolved, desktop_extras());
   const corvina::DesktopModule* desktop = corvina::desktop_module(error);

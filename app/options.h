@@ -42,4 +42,9 @@ bool resolve_scene(Options& options, std::string& error);
 /// The per-user data folder of the game: $XDG_DATA_HOME/corvina, else ~/.local/share/corvina.
 std::filesystem::path default_data_dir();
 
+/// Makes the data folder (--data-dir, else the default) when it is missing and fills
+/// `options.data_dir` with it. False, with one line naming the folder and the cause in `error`,
+/// when it cannot be made or is not a folder; the game must not start then.
+bool prepare_data_dir(Options& options, std::string& error);
+
 }  // namespace corvina
