@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/file_reading.h"
+
 namespace corvina {
 
 namespace {
@@ -37,7 +39,16 @@ bool CursorSet::show(const Texture& image, Vec2 hot_spot) {
   auto it = cursors_.find(key);
   if (it == cursors_.end()) {
     SDL_Cursor* cursor = nullptr;
-    if (SDL_Surface* surface = IMG_Load(image.full_path.c_str())) {
+    // Cursor pictures are small; one that is no file, or far too large, is refused unread.
+    const FileRead file = read_regular_file(image.full_path, size_t{16} << 20);
+    if (!file.read())
+      SDL_SetError("%s", file.problem.empty() ? "it is gone" : file.problem.c_str());
+    SDL_Surface* surface =
+        file.read()
+            ? IMG_Load_RW(
+                  SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1)
+            : nullptr;
+    if (surface) {
       const int x = std::clamp(std::get<1>(key), 0, surface->w - 1);
       const int y = std::clamp(std::get<2>(key), 0, surface->h - 1);
       cursor = SDL_CreateColorCursor(surface, x, y);
