@@ -1,7 +1,7 @@
-// Files of the player's machine that are there but are no files to read: a settings file that
-// is a folder, a FIFO or a gigabyte, a scene file that is a FIFO or a folder. The game starts
-// with the defaults and one warning, or refuses the scene in one line; it never stops, hangs or
-// reads the whole of it first.
+// Files the game is given that are there but are no files to read: a settings file that is a
+// folder, a FIFO or a gigabyte, a scene file that is a FIFO or a folder, a script that is a pipe.
+// The game starts with the defaults and one warning, or refuses the scene or the script in one
+// line; it never stops, hangs or reads the whole of it first.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -123,6 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
         SceneCase{"Fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "it is a FIFO"},
         SceneCase{"Folder", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder"}),
     test_support::CaseName());
+
+// A script read from a pipe was read up by the look for "relaunch" and then ran nothing, so an
+// expectation that could never hold passed.
+TEST(UnreadableScript, APipeIsRefusedRatherThanPassedUnrun) {
+  test_support::TempFolder folder("corvina-unreadable");
+  const std::string command = std::string("echo 'expect active NoSuchNode' | ") + kTimeout +
+                              CORVINA_BINARY + " --headless --script /dev/stdin --data-dir " +
+                              (folder.path() / "data").string() + " 2>&1 >/dev/null";
+  const test_support::CommandOutcome outcome = test_support::run_command(command);
+  EXPECT_EQ(outcome.code, kExitBadCommandLine) << outcome.output;
+  EXPECT_EQ(outcome.output, "/dev/stdin: cannot open the script: it is a FIFO\n");
+}
 
 }  // namespace
 }  // namespace corvina::app_test
