@@ -79,7 +79,11 @@ void GD_AD::frame_step() {
 
 void GD_AD::CloseWebView() {
   if (node().destroy_pending()) return;
-  scene().platform().audio().set_master_volume(1);
+  // The sound comes back as the player's sound switch has it, which may be off.
+  if (Global)
+    Global->player_settings().apply_sound(scene().platform());
+  else
+    scene().platform().audio().set_master_volume(1);
   webView.reset();
   if (GD_Main)
     GD_Main->CloseWebView();

@@ -1,6 +1,5 @@
 #include "app/headless_main.h"
 
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -8,6 +7,7 @@
 #include "app/game_setup.h"
 #include "app/version.h"
 #include "core/global.h"
+#include "platform/file_reading.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/scene_loader.h"
 #include "platform/script_runner.h"
@@ -22,11 +22,14 @@ namespace corvina {
 
 namespace {
 
+// Far past any script: the longest the tests run is a few hundred lines.
+constexpr size_t kLargestScriptBytes = size_t{16} << 20;
+
 /// One launch of the game: loads the scene and runs the script from `first_line` on. When the
 /// script says `relaunch`, the line it said so on goes to `relaunch_fd` and the launch ends
 /// there, as a player quits.
-int run_launch(const Options& options, const HeadlessExtras& extras, int first_line,
-               int relaunch_fd) {
+int run_launch(const Options& options, const HeadlessExtras& extras, const std::string& script_text,
+               int first_line, int relaunch_fd) {
   HeadlessPlatform platform(options.platform, options.data_dir.value_or(default_data_dir()),
                             options.seed, [](std::string_view line) { std::cout << line << '\n'; });
   platform.log(kVersionLine);
@@ -56,11 +59,7 @@ int run_launch(const Options& options, const HeadlessExtras& extras, int first_l
       runner.step_frames(60);
       return static_cast<int>(ScriptRunner::kPassed);
     }
-    std::ifstream script(*options.script);
-    if (!script) {
-      std::cerr << options.script->string() << ": cannot open the script\n";
-      return static_cast<int>(ScriptRunner::kMalformed);
-    }
+    std::istringstream script(script_text);
     return runner.run(script, options.script->string(), std::cerr, first_line);
   }();
   // However the launch ended, the saves it asked for are on disk before it goes, so that the
@@ -78,8 +77,8 @@ int run_launch(const Options& options, const HeadlessExtras& extras, int first_l
 
 #ifdef CORVINA_HEADLESS_RELAUNCH
 /// Whether a line of the script is the `relaunch` command.
-bool mentions_relaunch(const std::filesystem::path& script) {
-  std::ifstream in(script);
+bool mentions_relaunch(const std::string& script) {
+  std::istringstream in(script);
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream words(line);
@@ -93,7 +92,8 @@ bool mentions_relaunch(const std::filesystem::path& script) {
 /// the other, so every launch starts as the game does: nothing kept in memory, only what the
 /// last one left in the data folder. Each child ends the way a run ends, and only then does the
 /// next start.
-int run_launches(const Options& options, const HeadlessExtras& extras) {
+int run_launches(const Options& options, const HeadlessExtras& extras,
+                 const std::string& script_text) {
   int first_line = 1;
   for (;;) {
     int fds[2];
@@ -105,7 +105,7 @@ int run_launches(const Options& options, const HeadlessExtras& extras) {
     if (child == 0) {
       ::close(fds[0]);
       // The child returns to main and ends as any run does.
-      return run_launch(options, extras, first_line, fds[1]);
+      return run_launch(options, extras, script_text, first_line, fds[1]);
     }
     ::close(fds[1]);
     std::string said;
@@ -125,10 +125,23 @@ int run_launches(const Options& options, const HeadlessExtras& extras) {
 }  // namespace
 
 int run_headless(const Options& options, const HeadlessExtras& extras) {
+  // Read once, here: every launch of a relaunching script runs the same text, and a script
+  // that is no file (a pipe read up by the first look) cannot pass by running nothing.
+  std::string script_text;
+  if (options.script) {
+    FileRead file = read_regular_file(*options.script, kLargestScriptBytes);
+    if (!file.read()) {
+      std::cerr << options.script->string() << ": cannot open the script"
+                << (file.problem.empty() ? "" : ": " + file.problem) << '\n';
+      return static_cast<int>(ScriptRunner::kMalformed);
+    }
+    script_text = std::move(file.bytes);
+  }
 #ifdef CORVINA_HEADLESS_RELAUNCH
-  if (options.script && mentions_relaunch(*options.script)) return run_launches(options, extras);
+  if (options.script && mentions_relaunch(script_text))
+    return run_launches(options, extras, script_text);
 #endif
-  return run_launch(options, extras, 1, -1);
+  return run_launch(options, extras, script_text, 1, -1);
 }
 
 }  // namespace corvina

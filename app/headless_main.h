@@ -10,6 +10,9 @@ namespace corvina {
 class Scene;
 class ScriptRunner;
 
+/// A bad command line, or a data folder that cannot be made: the script runner's code for a
+/// script it cannot run.
+constexpr int kExitBadCommandLine = 2;
 /// Exit codes of the corvina executable beyond the script runner's 0, 1 and 2.
 constexpr int kExitSceneRefused = 3;
 

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   const auto options = corvina::parse_options(argc, argv, error);
   if (!options) {
     std::cerr << "corvina: " << error << "\n" << corvina::kUsage;
-    return 2;
+    return corvina::kExitBadCommandLine;
   }
   if (options->help) {
     std::cout << corvina::kUsage;
@@ -51,6 +51,12 @@ int main(int argc, char** argv) {
   // The texts' font and the window's icon come from the game's data folder, also when
   // --scene names a scene elsewhere.
   corvina::set_game_data_folder(corvina::game_data_folder(resolved));
+  // Made here, once, for the window and the headless runner alike: a folder that cannot be made
+  // is the player's to fix, so it gets a line, not an abort.
+  if (!corvina::prepare_data_dir(resolved, error)) {
+    std::cerr << "corvina: " << error << '\n';
+    return corvina::kExitBadCommandLine;
+  }
   if (resolved.headless) return corvina::run_headless(resolved, desktop_extras());
   const corvina::DesktopModule* desktop = corvina::desktop_module(error);
   if (!desktop) {

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 #include "app/data_folder.h"
+#include "platform/text_concat.h"
 
 namespace corvina {
 
@@ -155,6 +157,26 @@ std::filesystem::path default_data_dir() {
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local/share/corvina";
   return std::filesystem::current_path() / "corvina-data";
+}
+
+bool prepare_data_dir(Options& options, std::string& error) {
+  namespace fs = std::filesystem;
+  const fs::path folder = options.data_dir.value_or(default_data_dir());
+  if (folder.empty()) {
+    error = "--data-dir needs a folder, not an empty name";
+    return false;
+  }
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!ec && !fs::is_directory(folder, ec) && !ec)
+    ec = std::make_error_code(std::errc::not_a_directory);
+  if (ec) {
+    error = concat("cannot make the data folder ", folder.string(), " (", ec.message(), ")",
+                   options.data_dir ? "" : "; --data-dir DIR names another");
+    return false;
+  }
+  options.data_dir = folder;
+  return true;
 }
 
 }  // namespace corvina

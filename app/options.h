@@ -47,4 +47,9 @@ std::filesystem::path game_data_folder(const Options& options);
 /// else ~/.local/share/corvina.
 std::filesystem::path default_data_dir();
 
+/// Makes the data folder (--data-dir, else the default) when it is missing and fills
+/// `options.data_dir` with it. False, with one line naming the folder and the cause in `error`,
+/// when it cannot be made or is not a folder; the game must not start then.
+bool prepare_data_dir(Options& options, std::string& error);
+
 }  // namespace corvina

@@ -127,6 +127,7 @@ void Global::start() {
   if (box) box->set_active(false);
   if (Node* inventory = node().find_child("inventory")) inventory->set_active(false);
   if (Node* t = inst_txt.get(); t && t->text()) t->text()->text = instruction;
+  player_settings_.apply_sound(platform);
 
   RemoveInterruptedSaves();
   if (std::error_code ec; std::filesystem::exists(save_path(), ec) && LoadGame()) {

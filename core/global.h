@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/player_settings.h"
 #include "core/save/flag_array.h"
 #include "core/save/inventory_list.h"
 #include "core/save/save_data.h"
@@ -221,6 +222,9 @@ class Global : public Behaviour {
   /// The controller on the root of the node's tree, or null.
   static Global* find(Node& any);
 
+  /// The player's settings, with the one sound switch that every button shows.
+  PlayerSettings& player_settings() { return player_settings_; }
+
   // Engine hooks.
   void wake() override;
   void on_enable() override;
@@ -232,6 +236,7 @@ class Global : public Behaviour {
   /// The running shake, and the local position the controller's node returns to.
   Tween shake_;
   Vec3 shake_home_;
+  PlayerSettings player_settings_;
 };
 
 }  // namespace corvina

@@ -1,7 +1,5 @@
 #include "core/script_commands.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "core/save/nrbf_reader.h"
 #include "core/save/save_limits.h"
 #include "platform/driven_machine.h"
+#include "platform/file_reading.h"
 #include "platform/scene.h"
 #include "platform/script_runner.h"
 #include "platform/text_concat.h"
@@ -66,9 +65,11 @@ std::string show_list(const std::vector<int32_t>& items) {
 
 SaveData read_save(Context& cx) {
   const auto path = script_controller(cx).save_path();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptFailure("there is no save file at " + path.string());
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  const FileRead file = read_regular_file(path, kLargestSaveBytes);
+  if (file.outcome == FileRead::Outcome::kMissing)
+    throw ScriptFailure("there is no save file at " + path.string());
+  if (!file.read()) throw ScriptFailure("the save file cannot be read: " + file.problem);
+  const std::vector<uint8_t> bytes(file.bytes.begin(), file.bytes.end());
   try {
     return decode_save_data(bytes);
   } catch (const SaveFormatError& e) {

@@ -2,19 +2,17 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "core/save/save_file.h"
+#include "platform/file_reading.h"
 #include "platform/text_concat.h"
 
 namespace corvina {
 
 namespace {
-
-constexpr size_t kMaxBytes = 4096;
 
 // Volumes are written in hundredths, which also keeps the file free of locale-dependent output.
 std::string volume_text(float v) {
@@ -68,8 +66,8 @@ std::string format_settings(const Settings& s) {
 }
 
 std::optional<Settings> parse_settings(const std::string& text, std::string& why) {
-  if (text.size() > kMaxBytes) {
-    why = "larger than " + std::to_string(kMaxBytes) + " bytes";
+  if (text.size() > kLargestSettingsBytes) {
+    why = "larger than " + std::to_string(kLargestSettingsBytes) + " bytes";
     return std::nullopt;
   }
   Settings s;
@@ -108,19 +106,15 @@ std::optional<Settings> parse_settings(const std::string& text, std::string& why
 
 Settings read_settings_file(const std::filesystem::path& path, std::string& why) {
   why.clear();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  std::string text;
-  if (in) {
-    text.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  if (!in && !in.eof()) {
-    why = concat("settings: cannot read ", path.string(), "; the defaults are used");
+  const FileRead file = read_regular_file(path, kLargestSettingsBytes);
+  if (file.outcome == FileRead::Outcome::kMissing) return {};
+  if (!file.read()) {
+    why = concat("settings: cannot read ", path.string(), ": ", file.problem,
+                 "; the defaults are used");
     return {};
   }
   std::string reason;
-  std::optional<Settings> s = parse_settings(text, reason);
+  std::optional<Settings> s = parse_settings(file.bytes, reason);
   if (!s) {
     why = concat("settings: ", path.string(), " is damaged (", reason, "); the defaults are used");
     return {};

@@ -11,11 +11,15 @@
 // a known key with a bad value, or a file that is not text lines at all, makes the whole file
 // unreadable, and the game goes on with the defaults.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace corvina {
+
+/// A settings file larger than this is refused unread: the game writes well under a hundred.
+inline constexpr std::size_t kLargestSettingsBytes = 4096;
 
 struct Settings {
   float music_volume = 1.0f;

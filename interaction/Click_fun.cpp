@@ -29,6 +29,31 @@ void Click_fun::wake() {
   Global = BehaviourRef<corvina::Global>(corvina::Global::find(node()));
 }
 
+namespace {
+
+bool sound_on(Scene& scene, corvina::Global* global) {
+  return !global || global->player_settings().sound_on(scene.platform());
+}
+
+void show_switch_on(Node& button, bool on) {
+  if (Node* off = button.find_child("off")) off->set_active(!on);
+}
+
+void show_switch_below(Node& node, bool on) {
+  if (node.name() == "sound" && node.behaviour<Click_fun>()) show_switch_on(node, on);
+  for (const auto& child : node.children()) show_switch_below(*child, on);
+}
+
+}  // namespace
+
+void Click_fun::on_enable() {
+  if (node().name() == "sound") show_switch_on(node(), sound_on(scene(), Global.get()));
+}
+
+void Click_fun::show_sound_switch(Scene& scene) {
+  show_switch_below(scene.root(), sound_on(scene, corvina::Global::find(scene.root())));
+}
+
 Behaviour* Click_fun::parent_lock() const {
   // Looked up by class name, as room changes do, so the buttons need nothing of the puzzles.
   const Node* parent = node().parent();
@@ -153,10 +178,9 @@ void Click_fun::offer_walkthrough() {
 }
 
 void Click_fun::switch_sound() {
-  Node* off = node().find_child("off");
-  const bool paused_now = off && off->active_self();
-  scene().platform().audio().set_paused(!paused_now);
-  if (off) off->set_active(!paused_now);
+  PlayerSettings& settings = Global->player_settings();
+  settings.set_sound_on(scene().platform(), !settings.sound_on(scene().platform()));
+  show_sound_switch(scene());
 }
 
 }  // namespace corvina

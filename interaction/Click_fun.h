@@ -15,6 +15,7 @@ namespace corvina {
 
 class Global;
 class Node;
+class Scene;
 
 /// The maker's web site, opened by the "Web_logo" button; it lies on kMakerWebHost.
 inline constexpr std::string_view kMakerWebSite = "https://games.corvina.example/";
@@ -38,6 +39,8 @@ class Click_fun : public Behaviour {
   static inline int clk_enable = 0;
 
   void wake() override;
+  /// A "sound" button shows the sound switch as it is now each time it comes into sight.
+  void on_enable() override;
   /// Accepts the press when both gates are open, and shrinks the button to 90 %.
   void on_pointer_down() override;
   /// Runs the button's action, then saves; input opens again 0.2 s later.
@@ -49,6 +52,10 @@ class Click_fun : public Behaviour {
 
   /// Frees the press gate; scheduled 0.2 s after an accepted release.
   void clk_enab_fun();
+
+  /// Shows the sound switch on every "sound" button of the scene: its child "off" is on
+  /// exactly while the sound is off. For whatever else switches the sound (the pause menu).
+  static void show_sound_switch(Scene& scene);
 
   /// The button's scale at the latest accepted press, which every release restores.
   static Vec3 pressed_scale() { return temp_scale; }

@@ -2,12 +2,12 @@
 #include "platform/text_concat.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/file_reading.h"
 #include "platform/scene_document.h"
 
 namespace corvina {
@@ -22,19 +22,22 @@ constexpr int kMaxNodeLevels = 256;
 // A node level takes two JSON levels (the node and its "children"); values inside a node take
 // a few more.
 constexpr size_t kMaxJsonDepth = 2 * kMaxNodeLevels + 16;
+// A scene file, or one it includes, holds at most this many bytes (docs/scene-format.md).
+constexpr size_t kMaxSceneFileBytes = size_t{64} << 20;
 
 const char* const kPartKeys[] = {"sprite", "collider",  "particles",   "animation", "text",
                                  "image",  "raw_image", "input_field", "button"};
 
-// The whole file in one read; nothing when it cannot be opened.
-std::optional<std::string> read_whole_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  std::string text(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-  in.seekg(0);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-  return text;
+// The whole file in one read, or why it cannot be read.
+FileRead read_scene_text(const fs::path& file) {
+  return read_regular_file(file, kMaxSceneFileBytes);
+}
+
+// "cannot open the scene file" and, when the file is there, what is wrong with it.
+std::string cannot_open(const std::string& what, const FileRead& read) {
+  return read.outcome == FileRead::Outcome::kMissing
+             ? concat("cannot open ", what)
+             : concat("cannot open ", what, ": ", read.problem);
 }
 
 // Where the loader is, for messages: file, node path, behaviour and field.
@@ -394,9 +397,9 @@ class Loader : public FieldContext {
     const size_t outer_index = file_index_;
     auto found = include_texts_.find(file.full_path);
     if (found == include_texts_.end()) {
-      std::optional<std::string> text = read_whole_file(file.full_path);
-      if (!text) fail(concat("cannot open the included file '", file.path, "'"));
-      found = include_texts_.emplace(file.full_path, std::move(*text)).first;
+      FileRead text = read_scene_text(file.full_path);
+      if (!text.read()) fail(cannot_open(concat("the included file '", file.path, "'"), text));
+      found = include_texts_.emplace(file.full_path, std::move(text.bytes)).first;
     }
     file_ = file.full_path;
     // Parsed for each include, and let go once its nodes exist: the text is far smaller
@@ -641,9 +644,10 @@ std::unique_ptr<Scene> load_scene(const fs::path& file, Platform& platform,
   Loader loader(file, *scene, registry);
   {
     // The text is not needed once it is parsed.
-    const std::optional<std::string> text = read_whole_file(file);
-    if (!text) throw LoadError(file.string() + ": cannot open the scene file");
-    loader.parse_main(*text);
+    const FileRead text = read_scene_text(file);
+    if (!text.read())
+      throw LoadError(concat(file.string(), ": ", cannot_open("the scene file", text)));
+    loader.parse_main(text.bytes);
   }
   loader.build();
   return scene;

@@ -79,9 +79,6 @@ void PauseMenu::start() {
     node().set_active(false);
     return;
   }
-  std::string why;
-  settings_ = read_settings_file(settings_path(scene().platform().data_folder()), why);
-  if (!why.empty()) scene().platform().log_warning(why);
   apply_settings();
   if (Node* m = menu()) m->set_active(false);
 }
@@ -91,24 +88,27 @@ void PauseMenu::apply_settings() {
   apply_fullscreen();
 }
 
+const Settings& PauseMenu::settings() {
+  static const Settings kDefaults;
+  return global_ ? global_->player_settings().get(scene().platform()) : kDefaults;
+}
+
 void PauseMenu::apply_sound() {
   if (auto* audio = scene().find_active<AudioManager>())
-    audio->set_levels(settings_.music_volume, settings_.effects_volume);
-  scene().platform().audio().set_master_volume(settings_.sound_on ? 1.0f : 0.0f);
+    audio->set_levels(settings().music_volume, settings().effects_volume);
+  if (global_) global_->player_settings().apply_sound(scene().platform());
   refresh_labels();
 }
 
 void PauseMenu::apply_fullscreen() {
   Platform& platform = scene().platform();
-  platform.set_fullscreen(settings_.fullscreen);
+  platform.set_fullscreen(settings().fullscreen);
   seen_fullscreen_ = platform.fullscreen();
   refresh_labels();
 }
 
-void PauseMenu::keep_settings() {
-  std::string why;
-  if (!write_settings_file(settings_path(scene().platform().data_folder()), settings_, why))
-    scene().platform().log_warning(why);
+void PauseMenu::keep_settings(const Settings& changed) {
+  if (global_) global_->player_settings().change(scene().platform(), changed);
 }
 
 void PauseMenu::set_label(const char* child, const std::string& text) {
@@ -118,13 +118,16 @@ void PauseMenu::set_label(const char* child, const std::string& text) {
 }
 
 void PauseMenu::refresh_labels() {
-  set_label("Sound", settings_.sound_on ? "Sound: on" : "Sound: off");
-  set_label("Music", concat("Music ", percent(settings_.music_volume)));
-  set_label("Effects", concat("Effects ", percent(settings_.effects_volume)));
-  set_label("Fullscreen", settings_.fullscreen ? "Fullscreen: on" : "Fullscreen: off");
+  const Settings& s = settings();
+  set_label("Sound", s.sound_on ? "Sound: on" : "Sound: off");
+  set_label("Music", concat("Music ", percent(s.music_volume)));
+  set_label("Effects", concat("Effects ", percent(s.effects_volume)));
+  set_label("Fullscreen", s.fullscreen ? "Fullscreen: on" : "Fullscreen: off");
 }
 
 void PauseMenu::show_menu(bool open) {
+  // The speaker button may have switched the sound since the labels were last set.
+  if (open) refresh_labels();
   if (Node* m = menu()) m->set_active(open);
   if (Node* button = node().find_child("pause_button")) button->set_active(!open);
   if (!open) set_label("hint_text", "");
@@ -153,10 +156,11 @@ void PauseMenu::frame_step() {
   const bool fullscreen_now = scene().platform().fullscreen();
   if (fullscreen_now != seen_fullscreen_) {
     seen_fullscreen_ = fullscreen_now;
-    if (fullscreen_now != settings_.fullscreen) {
-      settings_.fullscreen = fullscreen_now;
+    if (fullscreen_now != settings().fullscreen) {
+      Settings s = settings();
+      s.fullscreen = fullscreen_now;
+      keep_settings(s);
       refresh_labels();
-      keep_settings();
     }
   }
 
@@ -225,38 +229,42 @@ void PauseMenu::resume_fun() {
 }
 
 void PauseMenu::sound_fun() {
-  settings_.sound_on = !settings_.sound_on;
-  apply_sound();
-  keep_settings();
+  if (!global_) return;
+  global_->player_settings().set_sound_on(scene().platform(), !settings().sound_on);
+  // The hall's speaker shows the same switch, and may be in sight under the menu.
+  Click_fun::show_sound_switch(scene());
+  refresh_labels();
 }
 
-void PauseMenu::step_volume(float& volume, float by) {
+void PauseMenu::step_volume(float Settings::*volume, float by) {
   // Steps land on multiples of the step, so a volume read from the file joins the scale.
   const float step = volume_step > 0 ? volume_step : 0.25f;
-  volume = std::clamp(std::round(volume / step + by) * step, 0.0f, 1.0f);
+  Settings s = settings();
+  s.*volume = std::clamp(std::round(s.*volume / step + by) * step, 0.0f, 1.0f);
+  keep_settings(s);
   apply_sound();
-  keep_settings();
 }
 
 void PauseMenu::music_down_fun() {
-  step_volume(settings_.music_volume, -1);
+  step_volume(&Settings::music_volume, -1);
 }
 void PauseMenu::music_up_fun() {
-  step_volume(settings_.music_volume, 1);
+  step_volume(&Settings::music_volume, 1);
 }
 void PauseMenu::effects_down_fun() {
-  step_volume(settings_.effects_volume, -1);
+  step_volume(&Settings::effects_volume, -1);
   if (global_) global_->Play_Sound("Clk_snd");
 }
 void PauseMenu::effects_up_fun() {
-  step_volume(settings_.effects_volume, 1);
+  step_volume(&Settings::effects_volume, 1);
   if (global_) global_->Play_Sound("Clk_snd");
 }
 
 void PauseMenu::fullscreen_fun() {
-  settings_.fullscreen = !settings_.fullscreen;
+  Settings s = settings();
+  s.fullscreen = !s.fullscreen;
+  keep_settings(s);
   apply_fullscreen();
-  keep_settings();
 }
 
 void PauseMenu::hint_fun() {

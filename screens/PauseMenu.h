@@ -6,7 +6,8 @@
 // gives graded hints from the hint table, goes back to the title (the progress is saved, so a
 // fresh start offers Resume) and quits. Enter on the end screen plays again.
 //
-// The choices are kept in the settings file (core/settings_file.h) and applied at start-up.
+// The choices are the player's settings (core/player_settings.h), kept in the settings file and
+// applied at start-up; its Sound is the same switch as the hall's speaker button.
 // On the web and Android the menu and its button stay off and nothing here acts: those
 // platforms have their own back-key rules.
 
@@ -52,7 +53,8 @@ class PauseMenu : public Behaviour {
   void play_again_fun();
 
   bool menu_open() const;
-  const Settings& settings() const { return settings_; }
+  /// The player's settings (the defaults without a controller).
+  const Settings& settings();
   /// The button the keyboard's Enter presses in the menu (Up and Down move it), or "".
   std::string focused() const;
   /// The grade shown for the due step: 0 none yet, 1 to 3.
@@ -65,7 +67,7 @@ class PauseMenu : public Behaviour {
   void apply_settings();
   void apply_sound();
   void apply_fullscreen();
-  void keep_settings();
+  void keep_settings(const Settings& settings);
   void refresh_labels();
   void set_label(const char* child, const std::string& text);
   void close_open_view();
@@ -73,10 +75,9 @@ class PauseMenu : public Behaviour {
   void save_unless_ended();
   void move_focus(int by);
   void show_focus();
-  void step_volume(float& volume, float by);
+  void step_volume(float Settings::*volume, float by);
 
   corvina::Global* global_ = nullptr;
-  Settings settings_;
   std::string hint_step_;
   int hint_grade_ = 0;
   bool seen_fullscreen_ = false;

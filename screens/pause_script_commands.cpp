@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "core/settings_file.h"
 #include "interaction/HotspotHighlight.h"
 #include "platform/driven_machine.h"
+#include "platform/file_reading.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/script_runner.h"
@@ -111,9 +111,10 @@ void add_pause_script_commands(ScriptRunner& runner) {
   runner.add_command(
       "expect settings-file", 1, 1,
       [](Context& cx, Args a) {
-        std::ifstream in(settings_path(cx.platform.data_folder()), std::ios::binary);
-        if (!in) throw ScriptFailure("expected a settings file, found none");
-        const std::string found{std::istreambuf_iterator<char>(in), {}};
+        const FileRead file =
+            read_regular_file(settings_path(cx.platform.data_folder()), kLargestSettingsBytes);
+        if (!file.read()) throw ScriptFailure("expected a settings file, found none");
+        const std::string& found = file.bytes;
         if (found != bars_to_lines(a[0]))
           throw ScriptFailure("expected the settings file '" + a[0] + "', found '" + found + "'");
       },

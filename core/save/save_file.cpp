@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -16,6 +14,7 @@
 
 #include "core/save/nrbf_reader.h"
 #include "core/save/save_limits.h"
+#include "platform/file_reading.h"
 #include "platform/text_concat.h"
 
 namespace corvina {
@@ -122,22 +121,12 @@ fs::path damaged_name(const fs::path& path) {
 
 // Reads the whole file, or says why it could not.
 bool read_file(const fs::path& path, std::vector<uint8_t>& bytes, std::string& problem) {
-  std::error_code error;
-  const auto size = fs::file_size(path, error);
-  if (error) {
-    problem = "cannot read it: " + error.message();
+  const FileRead file = read_regular_file(path, kLargestSaveBytes);
+  if (!file.read()) {
+    problem = file.outcome == FileRead::Outcome::kMissing ? "it is gone" : file.problem;
     return false;
   }
-  if (size > kLargestSaveBytes) {
-    problem = "it is " + std::to_string(size) + " bytes, far larger than a save";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad() || !in.is_open()) {
-    problem = "cannot read it";
-    return false;
-  }
+  bytes.assign(file.bytes.begin(), file.bytes.end());
   return true;
 }
 

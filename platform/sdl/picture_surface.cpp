@@ -2,20 +2,20 @@
 
 #include <SDL.h>
 
-#include <fstream>
-#include <iterator>
 #include <variant>
+
+#include "platform/file_reading.h"
 
 namespace corvina {
 
 PictureSurface::PictureSurface(const std::string& file, int max_side) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error_ = "cannot open the file";
+  // Cursors and the icon are small; one that is no file, or far too large, is refused unread.
+  const FileRead read = read_regular_file(file, size_t{16} << 20);
+  if (!read.read()) {
+    error_ = read.problem.empty() ? "it is gone" : read.problem;
     return;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto decoded = builtin_picture_decoder().decode(bytes, max_side);
+  auto decoded = builtin_picture_decoder().decode(read.bytes, max_side);
   if (auto* why = std::get_if<std::string>(&decoded)) {
     error_ = std::move(*why);
     return;

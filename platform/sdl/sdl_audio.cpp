@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/file_reading.h"
 #include "platform/sdl/alsa_quiet.h"
 
 namespace corvina {
@@ -21,6 +22,9 @@ bool open_mixer() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
+
+// A sound file larger than this is not read: far past any clip or music the game plays.
+constexpr size_t kMaxSoundFileBytes = size_t{128} << 20;
 
 int mixer_volume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 128));
@@ -116,8 +120,19 @@ Mix_Chunk* SdlAudio::chunk_for(const AudioClip& clip) {
   if (clip.empty()) return nullptr;
   auto it = chunks_.find(clip.full_path);
   if (it == chunks_.end()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.full_path.c_str());
-    if (!chunk && warn_) warn_("audio: cannot read " + clip.path + ": " + Mix_GetError());
+    // Read by the game's own reader, so a clip that is no file (or far too large) is refused
+    // unread; the mixer decodes the whole clip from memory before the call returns.
+    const FileRead file = read_regular_file(clip.full_path, kMaxSoundFileBytes);
+    Mix_Chunk* chunk =
+        file.read()
+            ? Mix_LoadWAV_RW(
+                  SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1)
+            : nullptr;
+    if (!chunk && warn_)
+      warn_("audio: cannot read " + clip.path + ": " +
+            (file.read()                                   ? std::string(Mix_GetError())
+             : file.outcome == FileRead::Outcome::kMissing ? "it is gone"
+                                                           : file.problem));
     // A clip that cannot be read is remembered as such, so it is reported once.
     it = chunks_.emplace(clip.full_path, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk)).first;
   }

@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <fstream>
 #include <variant>
 
+#include "platform/file_reading.h"
 #include "platform/pictures/picture_decoder.h"
 
 namespace corvina {
@@ -18,16 +18,12 @@ TextureCache::~TextureCache() {
 // Pictures are decoded by the platform's decoder, not by the window library's own loaders, so
 // that whatever a check decoded beforehand is drawn the same, and nothing else is drawn.
 SDL_Texture* TextureCache::load(const std::string& path, std::string& problem) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) {
-    problem = "cannot open the file";
+  FileRead file = read_regular_file(path, kMaxPictureFileBytes);
+  if (!file.read()) {
+    problem = file.outcome == FileRead::Outcome::kMissing ? "cannot open the file" : file.problem;
     return nullptr;
   }
-  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-  auto decoded = builtin_picture_decoder().decode(bytes, kMaxTextureSide);
+  auto decoded = builtin_picture_decoder().decode(file.bytes, kMaxTextureSide);
   if (auto* refused = std::get_if<std::string>(&decoded)) {
     problem = std::move(*refused);
     return nullptr;

@@ -45,6 +45,8 @@ class TextureCache {
   int loaded() const { return static_cast<int>(textures_.size()); }
   /// Pictures wider or taller than this are not drawn (what common graphics cards take).
   static constexpr int kMaxTextureSide = 8192;
+  /// Picture files larger than this are not read: far past any picture the game draws.
+  static constexpr size_t kMaxPictureFileBytes = size_t{64} << 20;
 
  private:
   SDL_Texture* load(const std::string& path, std::string& problem);

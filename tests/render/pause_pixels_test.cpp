@@ -60,6 +60,25 @@ TEST_F(GamePixels, TheMenuShowsItsPanelOverTheDimmedRoom) {
   EXPECT_TRUE(near(resumed.at(620, 405), room.at(620, 405))) << "the menu left its mark";
 }
 
+TEST_F(GamePixels, TheHallsSpeakerShowsWhatTheMenusSoundSwitched) {
+  const Rgba bar{204, 38, 25, 255};  // the red stroke across the speaker while the sound is off
+  const Vec2 speaker = scene_->camera().world_to_screen(node("Bg1/sound/off").world_position());
+  auto switch_in_menu = [&] {
+    scene_->input().push_key(Key::back);
+    frames(2);
+    node("Pause/menu/Sound").button()->click();
+    frames(1);
+    scene_->input().push_key(Key::back);
+    frames(2);
+  };
+  EXPECT_FALSE(near(pixel(draw(), speaker), bar, 40)) << "the sound starts on";
+  switch_in_menu();
+  EXPECT_TRUE(near(pixel(draw(), speaker), bar, 40))
+      << "found " << ::testing::PrintToString(pixel(draw(), speaker));
+  switch_in_menu();
+  EXPECT_FALSE(near(pixel(draw(), speaker), bar, 40)) << "and on again";
+}
+
 TEST_F(GamePixels, SpaceFramesTheReachableHotspotsAndNothingSwitchedOff) {
   const Rgba frame{255, 217, 51, 255};
   const Pixels before = draw();

@@ -3,13 +3,14 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <thread>
 
+#include "corvina_paths.h"
 #include "platform/sdl/sdl_audio.h"
 #include "render_fixture.h"
-#include "corvina_paths.h"
 
 namespace corvina::testing {
 namespace {
@@ -50,6 +51,20 @@ TEST_F(SdlAudioTest, ClipPlaysToItsEndAndStops) {
   EXPECT_TRUE(audio.playing(p));
   EXPECT_TRUE(ends(p));
   EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(SdlAudioTest, AClipThatBecameAFifoIsRefusedUnread) {
+  TempFolder folder("corvina-audio");
+  AudioClip fifo;
+  fifo.path = "sounds/fifo.wav";
+  fifo.full_path = (folder.path() / "fifo.wav").string();
+  ASSERT_EQ(::mkfifo(fifo.full_path.c_str(), 0600), 0);
+  const int p = audio.create_player();
+  audio.set_clip(p, fifo);
+  audio.play(p);
+  EXPECT_FALSE(audio.playing(p));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0], "audio: cannot read sounds/fifo.wav: it is a FIFO");
 }
 
 TEST_F(SdlAudioTest, LoopKeepsPlayingUntilStopped) {

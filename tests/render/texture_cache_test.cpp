@@ -2,6 +2,7 @@
 // time, in the order queued, without loading any picture twice.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -50,6 +51,14 @@ TEST_F(TextureCacheTest, AQueuedPictureThatCannotBeReadIsReportedOnce) {
   EXPECT_EQ(cache.get(missing).texture, nullptr);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("missing.png"), std::string::npos) << warnings[0];
+}
+
+TEST_F(TextureCacheTest, APictureThatBecameAFifoIsRefusedUnread) {
+  const std::string fifo = (folder.path() / "fifo.png").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(cache.get(fifo).texture, nullptr);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("fifo.png: it is a FIFO"), std::string::npos) << warnings[0];
 }
 
 }  // namespace

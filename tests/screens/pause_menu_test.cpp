@@ -172,6 +172,42 @@ TEST_F(PauseMenuGame, TheMenusChoicesAreKeptForTheNextLaunchAndTheSaveIsUntouche
   EXPECT_TRUE(platform_->fullscreen());
 }
 
+// The hall's speaker button and the menu's Sound, pressed one after the other: each shows what
+// the other did, the sound follows the last press, and the next launch starts with it.
+TEST_F(PauseMenuGame, TheSpeakerAndTheMenusSoundAreOneSwitchKeptForTheNextLaunch) {
+  launch();
+  new_game();
+  auto expect_sound = [&](bool on, const char* after) {
+    EXPECT_EQ(node("Pause/menu/Sound").text()->text, on ? "Sound: on" : "Sound: off") << after;
+    EXPECT_EQ(node("Bg1/sound/off").active_self(), !on) << after;
+    EXPECT_FLOAT_EQ(platform_->recording_audio().master_volume(), on ? 1 : 0) << after;
+    std::string why;
+    EXPECT_EQ(read_settings_file(settings_path(folder_.path()), why).sound_on, on) << after;
+  };
+  tap("Bg1/sound");
+  frames(15);
+  key(Key::back);
+  expect_sound(false, "the speaker switched it off");
+  click("Pause/menu/Sound");
+  expect_sound(true, "the menu switched it on");
+  click("Pause/menu/Sound");
+  expect_sound(false, "the menu switched it off");
+  key(Key::back);
+  tap("Bg1/sound");
+  frames(15);
+  key(Key::back);
+  expect_sound(true, "the speaker switched it on");
+  key(Key::back);
+  tap("Bg1/sound");
+  frames(15);
+
+  launch();
+  EXPECT_FLOAT_EQ(platform_->recording_audio().master_volume(), 0) << "silent from the title on";
+  new_game();
+  key(Key::back);
+  expect_sound(false, "the next launch");
+}
+
 // A window manager that keeps the window as it is, whatever the game asks.
 class NoFullscreenPlatform : public HeadlessPlatform {
  public:
@@ -216,6 +252,17 @@ TEST_P(PauseMenuElsewhere, NeitherMenuNorItsButtonsNorEscapeChangeAnything) {
   EXPECT_FALSE(fs::exists(settings_path(folder_.path())));
   reach_end_screen();
   EXPECT_FALSE(node("GameComplete/desktop_buttons").active_in_hierarchy());
+}
+
+TEST_P(PauseMenuElsewhere, TheSpeakerIsKeptForTheNextLaunch) {
+  launch(GetParam().kind);
+  new_game();
+  tap("Bg1/sound");
+  EXPECT_FLOAT_EQ(platform_->recording_audio().master_volume(), 0);
+  launch(GetParam().kind);
+  EXPECT_FLOAT_EQ(platform_->recording_audio().master_volume(), 0);
+  new_game();
+  EXPECT_TRUE(node("Bg1/sound/off").active_self());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PauseMenuElsewhere,

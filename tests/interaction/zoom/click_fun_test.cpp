@@ -67,13 +67,14 @@ TEST_F(ClickButton, APressWhileInputIsClosedIsRefused) {
   EXPECT_EQ(Click_fun::clk_enable, 0);
 }
 
-TEST_F(ClickButton, SoundSwitchesBetweenPausedAndRunningAudio) {
+TEST_F(ClickButton, SoundSwitchesTheGameSilentAndBack) {
   w.tap("Bg1/sound");
-  EXPECT_TRUE(w.platform().audio().paused());
+  EXPECT_FLOAT_EQ(w.platform().recording_audio().master_volume(), 0);
+  EXPECT_FALSE(w.platform().audio().paused()) << "silent, not paused";
   EXPECT_TRUE(w.node("Bg1/sound/off").active_self());
   w.seconds(0.2f);
   w.tap("Bg1/sound");
-  EXPECT_FALSE(w.platform().audio().paused());
+  EXPECT_FLOAT_EQ(w.platform().recording_audio().master_volume(), 1);
   EXPECT_FALSE(w.node("Bg1/sound/off").active_self());
 }
 
