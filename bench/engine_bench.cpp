@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/bench_goal.h"
 #include "corvina_paths.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/scene.h"
@@ -71,6 +72,8 @@ void BM_EngineFrameStep(benchmark::State& state) {
   for (auto _ : state) scene.step(1 / 60.0f);
   state.counters["behaviours"] = scene.stepping_behaviour_count();
   state.counters["tweens"] = scene.tweens().running();
+  state.SetLabel(state.range(0) == 0 ? "goal <= 2 us"
+                                     : "goal <= 1.2x the time with 0 inactive nodes");
 }
 BENCHMARK(BM_EngineFrameStep)->Arg(0)->Arg(10000)->ArgName("inactive_nodes");
 
@@ -86,7 +89,9 @@ void BM_EngineHeadlessStart(benchmark::State& state) {
   std::vector<const char*> argv = {CORVINA_BINARY, "--headless", "--script", script.c_str(),
                                    "--data-dir",   data.c_str(), nullptr};
   long peak_kib = 0;
+  double seconds = 0;
   for (auto _ : state) {
+    const auto started = std::chrono::steady_clock::now();
     pid_t pid;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -100,6 +105,7 @@ void BM_EngineHeadlessStart(benchmark::State& state) {
     }
     int status;
     waitpid(pid, &status, 0);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("corvina --headless failed");
       break;
@@ -112,7 +118,9 @@ void BM_EngineHeadlessStart(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["peak_MiB"] = static_cast<double>(peak_kib) / 1024.0;
-  state.SetLabel("goal <= 4 ms, <= 5 MiB");
+  const double ms = seconds * 1000 / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+  state.SetLabel(bench::at_most("start", ms, 4, "ms") + "; " +
+                 bench::at_most("peak", static_cast<double>(peak_kib) / 1024.0, 5, "MiB"));
 }
 BENCHMARK(BM_EngineHeadlessStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 

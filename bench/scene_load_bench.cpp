@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_setup.h"
+#include "bench/bench_goal.h"
 #include "corvina_paths.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/scene_loader.h"
@@ -96,11 +97,13 @@ void load_repeatedly(benchmark::State& state, const std::string& text) {
 
 void SceneLoadGame(benchmark::State& state) {
   load_repeatedly(state, scaled_game_scene(static_cast<int>(state.range(0))));
+  state.SetLabel("goal: per_node at 100 <= 1.5x per_node at 1");
 }
 BENCHMARK(SceneLoadGame)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void SceneLoadDeepChains(benchmark::State& state) {
   load_repeatedly(state, nested_chains(static_cast<int>(state.range(0))));
+  bench::no_goal(state);
 }
 BENCHMARK(SceneLoadDeepChains)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
