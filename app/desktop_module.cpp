@@ -15,10 +15,11 @@
 
 #include "app/game_setup.h"
 #include "app/headless_main.h"
+#include "app/inherited_descriptors.h"
 #include "app/options.h"
 #include "app/version.h"
-#include "core/global.h"
 #include "app/window_log.h"
+#include "core/global.h"
 #include "platform/http/curl_transport.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl/desktop_loop.h"
@@ -81,6 +82,8 @@ void start_again(const Options& options) {
   for (const std::string& arg : options.command_line)
     argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
+  // The new launch opens its own log, fonts and connections.
+  close_on_exec_above_stderr();
   ::execv("/proc/self/exe", argv.data());
   std::cerr << "corvina: cannot start again (" << std::strerror(errno) << ")\n";
 }
