@@ -116,8 +116,8 @@ Script read_script(std::istream& in) {
   return s;
 }
 
-// What the script leaves out of the scene rooted at `root`, one line each; `kinds` are the
-// puzzle kinds the scene must hold.
+// What the script leaves out of the scene rooted at `root`, one line each; `kinds_wanted` are
+// the puzzle kinds the scene must hold.
 std::vector<std::string> uncovered(const Node& root, const Script& script,
                                    const std::vector<std::string>& kinds_wanted) {
   std::vector<std::string> missing;
