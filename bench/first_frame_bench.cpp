@@ -43,6 +43,11 @@ std::string video_driver() {
   return given && *given ? given : "offscreen";
 }
 
+// The data folder of the runs: their save, settings and log.
+std::filesystem::path first_frame_folder() {
+  return std::filesystem::temp_directory_path() / "corvina-bench-first-frame";
+}
+
 // The log of the run under way, read as it grows.
 class LogWatch {
  public:
@@ -79,7 +84,7 @@ class LogWatch {
 // or a negative number when it never gets there; `renderer_seen` gets the renderer it named.
 double first_frame_seconds(const std::string& renderer, bool silent_audio,
                            std::string& renderer_seen) {
-  const auto data = std::filesystem::temp_directory_path() / "corvina-bench-first-frame";
+  const auto data = first_frame_folder();
   std::filesystem::create_directories(data);
   // The game keeps the log before as corvina.log.1: only this run's may be found.
   std::filesystem::remove(data / kLogFile);
@@ -133,7 +138,10 @@ void first_frame(benchmark::State& state, const std::string& renderer, int goal_
   std::string seen;
   for (auto _ : state) {
     const double seconds = first_frame_seconds(renderer, silent_audio, seen);
-    if (seconds < 0) return state.SkipWithError("no first frame on screen");
+    if (seconds < 0)
+      return state.SkipWithError(("no \"" + std::string(kFirstFrameLine) + "\" in " +
+                                  (first_frame_folder() / kLogFile).string())
+                                     .c_str());
     if (seen != renderer) return state.SkipWithError(("no " + renderer + " renderer here").c_str());
     state.SetIterationTime(seconds);
   }
