@@ -15,6 +15,7 @@
 
 #include "app/game_setup.h"
 #include "app/headless_main.h"
+#include "app/inherited_descriptors.h"
 #include "app/options.h"
 #include "app/version.h"
 #include "app/window_log.h"
@@ -91,6 +92,8 @@ void start_again(const Options& options) {
   for (const std::string& arg : options.command_line)
     argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
+  // The new launch opens its own log, fonts and connections.
+  close_on_exec_above_stderr();
   ::execv("/proc/self/exe", argv.data());
   std::cerr << "corvina: cannot start again (" << std::strerror(errno) << ")\n";
 }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/bench_goal.h"
 #include "corvina_paths.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/scene.h"
@@ -71,8 +72,40 @@ void BM_EngineFrameStep(benchmark::State& state) {
   for (auto _ : state) scene.step(1 / 60.0f);
   state.counters["behaviours"] = scene.stepping_behaviour_count();
   state.counters["tweens"] = scene.tweens().running();
+  state.SetLabel(state.range(0) == 0 ? "goal <= 2 us (BM_EngineFrameStepGoals)"
+                                     : "goal <= 1.2x 0 inactive's (BM_EngineFrameStepGoals)");
 }
 BENCHMARK(BM_EngineFrameStep)->Arg(0)->Arg(10000)->ArgName("inactive_nodes");
+
+// Seconds a frame step, over steps run for about a fifth of a second.
+double seconds_a_step(int inactive) {
+  HeadlessPlatform platform(PlatformKind::desktop,
+                            std::filesystem::temp_directory_path() / "corvina-bench", 1);
+  Scene scene(platform);
+  build(scene, inactive);
+  for (int i = 0; i < 20; ++i) scene.step(1 / 60.0f);
+  using clock = std::chrono::steady_clock;
+  const auto start = clock::now();
+  int steps = 0;
+  while (clock::now() - start < std::chrono::milliseconds(200)) {
+    for (int i = 0; i < 100; ++i) scene.step(1 / 60.0f);
+    steps += 100;
+  }
+  return std::chrono::duration<double>(clock::now() - start).count() / steps;
+}
+
+// Both goals of the frame step in one run, each figure beside its goal.
+void BM_EngineFrameStepGoals(benchmark::State& state) {
+  double plain = 0, with_inactive = 0;
+  for (auto _ : state) {
+    plain = seconds_a_step(0);
+    with_inactive = seconds_a_step(10000);
+  }
+  state.counters["10k_inactive_vs_none"] = with_inactive / plain;
+  state.SetLabel(bench::at_most("a step", plain * 1e6, 2, "us") + "; " +
+                 bench::at_most("10k inactive nodes cost", with_inactive / plain, 1.2, "times"));
+}
+BENCHMARK(BM_EngineFrameStepGoals)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Start to first frame as a player gets it: a new process loads the game's scene, runs one
 // frame and exits. Peak memory is the child's own high-water mark, which it logs itself: the
@@ -86,7 +119,9 @@ void BM_EngineHeadlessStart(benchmark::State& state) {
   std::vector<const char*> argv = {CORVINA_BINARY, "--headless", "--script", script.c_str(),
                                    "--data-dir",   data.c_str(), nullptr};
   long peak_kib = 0;
+  double seconds = 0;
   for (auto _ : state) {
+    const auto started = std::chrono::steady_clock::now();
     pid_t pid;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -100,6 +135,7 @@ void BM_EngineHeadlessStart(benchmark::State& state) {
     }
     int status;
     waitpid(pid, &status, 0);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("corvina --headless failed");
       break;
@@ -112,7 +148,9 @@ void BM_EngineHeadlessStart(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["peak_MiB"] = static_cast<double>(peak_kib) / 1024.0;
-  state.SetLabel("goal <= 4 ms, <= 5 MiB");
+  const double ms = seconds * 1000 / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+  state.SetLabel(bench::at_most("start", ms, 4, "ms") + "; " +
+                 bench::at_most("peak", static_cast<double>(peak_kib) / 1024.0, 5, "MiB"));
 }
 BENCHMARK(BM_EngineHeadlessStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_goal.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/scene.h"
 #include "platform/text_concat.h"
@@ -83,6 +84,7 @@ void BM_Overlaps(benchmark::State& state) {
   OverlapRooms rooms(static_cast<int>(state.range(0)));
   for (auto _ : state) rooms.frame();
   state.counters["colliders"] = rooms.colliders();
+  state.SetLabel("goal: BM_OverlapScaling's");
 }
 BENCHMARK(BM_Overlaps)->ArgName("rooms")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
@@ -109,7 +111,8 @@ void BM_OverlapScaling(benchmark::State& state) {
   }
   state.counters["10x_vs_1x"] = ten / one;
   state.counters["100x_vs_10x"] = hundred / ten;
-  state.SetLabel("goal: each 10x <= 12x");
+  state.SetLabel(bench::at_most("10x the colliders cost", ten / one, 12, "times") + "; " +
+                 bench::at_most("100x cost 10x's", hundred / ten, 12, "times"));
 }
 BENCHMARK(BM_OverlapScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/game_setup.h"
+#include "bench/bench_goal.h"
 #include "core/global.h"
 #include "core/save/nrbf_reader.h"
 #include "core/save/nrbf_writer.h"
@@ -48,6 +49,7 @@ SaveData typical_save() {
 void BM_EncodeSave(benchmark::State& state) {
   const SaveData data = typical_save();
   for (auto _ : state) benchmark::DoNotOptimize(encode_save_data(data));
+  state.SetLabel("goal <= 1 us");
 }
 BENCHMARK(BM_EncodeSave);
 
@@ -55,6 +57,7 @@ void BM_DecodeSave(benchmark::State& state) {
   const std::vector<uint8_t> bytes = encode_save_data(typical_save());
   for (auto _ : state) benchmark::DoNotOptimize(decode_save_data(bytes));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+  state.SetLabel("goal <= 1 us");
 }
 BENCHMARK(BM_DecodeSave);
 
@@ -68,6 +71,7 @@ void BM_WriteSaveFile(benchmark::State& state) {
   const SaveData data = typical_save();
   for (auto _ : state) write_save_file(folder / "corvina_may25.txt", encode_save_data(data));
   fs::remove_all(folder);
+  bench::no_goal(state);
 }
 BENCHMARK(BM_WriteSaveFile)->Unit(benchmark::kMicrosecond);
 
@@ -140,10 +144,7 @@ void BM_SaveWalkthroughLongestFrame(benchmark::State& state, PlatformKind kind) 
       benchmark::Counter(counts.written - before.written, benchmark::Counter::kAvgIterations);
   state.counters["unchanged"] =
       benchmark::Counter(counts.unchanged - before.unchanged, benchmark::Counter::kAvgIterations);
-  char label[160];
-  std::snprintf(label, sizeof label, "longest frame in a save %.3f ms, goal <= %.1f ms: %s",
-                longest_ms, kGoalMs, longest_ms <= kGoalMs ? "met" : "NOT MET");
-  state.SetLabel(label);
+  state.SetLabel(bench::at_most("longest frame in a save", longest_ms, kGoalMs, "ms"));
   scene.reset();
   fs::remove_all(folder);
 }

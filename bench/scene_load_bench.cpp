@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_setup.h"
+#include "bench/bench_goal.h"
 #include "corvina_paths.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/scene_loader.h"
@@ -96,11 +98,44 @@ void load_repeatedly(benchmark::State& state, const std::string& text) {
 
 void SceneLoadGame(benchmark::State& state) {
   load_repeatedly(state, scaled_game_scene(static_cast<int>(state.range(0))));
+  state.SetLabel("goal: per_node at 100 <= 1.5x at 1 (SceneLoadGoal)");
 }
 BENCHMARK(SceneLoadGame)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// Seconds a node for the game's scene scaled `times`, over loads run for about half a second.
+double seconds_a_node(int times) {
+  const std::string text = scaled_game_scene(times);
+  const fs::path data = fs::temp_directory_path() / "corvina-scene-load-bench";
+  HeadlessPlatform platform(PlatformKind::desktop, data, 1);
+  using clock = std::chrono::steady_clock;
+  double loading = 0;
+  int loads = 0, nodes = 0;
+  while (loading < 0.5 || loads < 2) {
+    const auto start = clock::now();
+    auto scene = load_scene_text(text, kSceneFile, platform, game_behaviours());
+    loading += std::chrono::duration<double>(clock::now() - start).count();
+    ++loads;
+    nodes = count_nodes(scene->root());
+  }
+  fs::remove_all(data);
+  return loading / loads / nodes;
+}
+
+// The goal of the scene load in one run: the figure a node at 100x beside the one at 1x.
+void SceneLoadGoal(benchmark::State& state) {
+  double one = 0, hundred = 0;
+  for (auto _ : state) {
+    one = seconds_a_node(1);
+    hundred = seconds_a_node(100);
+  }
+  state.counters["100x_vs_1x_per_node"] = hundred / one;
+  state.SetLabel(bench::at_most("a node at 100x costs", hundred / one, 1.5, "times 1x's"));
+}
+BENCHMARK(SceneLoadGoal)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void SceneLoadDeepChains(benchmark::State& state) {
   load_repeatedly(state, nested_chains(static_cast<int>(state.range(0))));
+  bench::no_goal(state);
 }
 BENCHMARK(SceneLoadDeepChains)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 

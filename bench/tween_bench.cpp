@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "bench/bench_goal.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_manager.h"
 
@@ -25,6 +26,7 @@ void BM_TweenStep20(benchmark::State& state) {
     benchmark::DoNotOptimize(values.data());
   }
   state.counters["running"] = m.running();
+  bench::no_goal(state);
 }
 BENCHMARK(BM_TweenStep20);
 
@@ -46,6 +48,7 @@ void BM_SequenceStep20(benchmark::State& state) {
     benchmark::DoNotOptimize(scales.data());
   }
   state.counters["running"] = m.running();
+  bench::no_goal(state);
 }
 BENCHMARK(BM_SequenceStep20);
 

@@ -14,4 +14,11 @@ const BehaviourType* BehaviourRegistry::find(std::string_view name) const {
   return it == types_.end() ? nullptr : it->second;
 }
 
+std::vector<const BehaviourType*> BehaviourRegistry::types() const {
+  std::vector<const BehaviourType*> all;
+  all.reserve(types_.size());
+  for (const auto& [name, type] : types_) all.push_back(type);
+  return all;
+}
+
 }  // namespace corvina

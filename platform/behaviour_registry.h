@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/behaviour_type.h"
 
@@ -18,6 +19,8 @@ class BehaviourRegistry {
     add(T::type_info());
   }
   const BehaviourType* find(std::string_view name) const;
+  /// Every class, in the order of their names.
+  std::vector<const BehaviourType*> types() const;
 
  private:
   std::map<std::string, const BehaviourType*, std::less<>> types_;

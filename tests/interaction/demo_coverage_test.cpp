@@ -1,9 +1,9 @@
 // The demo's golden path (tests/scripts/interaction/game_full.script, run on every platform)
 // uses everything the game's scene holds: every collectable is taken, every board filled, every
 // door and hotspot opened, every readable item read, every puzzle solved after its clue was
-// marked, and nothing is given for free. The scene itself holds every puzzle kind and every
-// kind of number lock. The check reads the scene as the game loads it, so a part added to the
-// scene and left out of the path fails here.
+// marked, and nothing is given for free. The scene itself holds every puzzle class the game
+// registers and every kind of number lock. The check reads the scene as the game loads it, so a
+// part added to the scene and left out of the path fails here.
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,14 @@
 #include "interaction/HitScript.h"
 #include "interaction/Object_Collect.h"
 #include "interaction/Zoom_Touch.h"
+#include "platform/behaviour_registry.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/scene_loader.h"
 #include "platform/text_concat.h"
 #include "puzzles/NumberLock.h"
+#include "puzzles/Property.h"
+#include "puzzles/panel_puzzle.h"
+#include "puzzles/puzzles_behaviours.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::interaction_test {
@@ -34,12 +38,9 @@ namespace {
 // Items whose press in the bar opens an inner view (the inner table): they are read, not used.
 constexpr int kReadItems[] = {15, 16, 18, 19, 26, 36};
 
-// Every kind of puzzle the game has; a number lock counts once per kind.
-const std::vector<std::string> kPuzzleKinds = {
-    "FindSame",         "Swap_Puzzle1",      "Swap_Puzzle2",     "Swap_Puzzle3",
-    "Swap_Puzzle4",     "count_puzzle",      "empty1",           "swap_empty",
-    "rot_puzzle",       "NumberLock wheels", "NumberLock dials", "NumberLock counting",
-    "NumberLock keypad"};
+// The kinds of number lock: the lock is one class, set up in four ways.
+const std::vector<std::string> kLockKinds = {"NumberLock wheels", "NumberLock dials",
+                                             "NumberLock counting", "NumberLock keypad"};
 
 std::string lock_kind(const NumberLock& lock) {
   if (lock.order_click) return "NumberLock keypad";
@@ -48,9 +49,23 @@ std::string lock_kind(const NumberLock& lock) {
   return "NumberLock wheels";
 }
 
-bool is_puzzle_type(const std::string& type) {
-  return type == "NumberLock" ||
-         std::find(kPuzzleKinds.begin(), kPuzzleKinds.end(), type) != kPuzzleKinds.end();
+// A puzzle class is one that sits on a puzzle panel: it has the delayed calls every panel
+// puzzle registers (PanelPuzzle::describe_panel).
+bool is_puzzle_class(const BehaviourType& type) {
+  return type.method("open_fun") && type.method("clue_missing_off");
+}
+
+// Every kind of puzzle the registry holds; a number lock counts once per kind.
+std::vector<std::string> puzzle_kinds(const BehaviourRegistry& registry) {
+  std::vector<std::string> kinds;
+  for (const BehaviourType* type : registry.types()) {
+    if (!is_puzzle_class(*type)) continue;
+    if (type->name == NumberLock::type_info().name)
+      kinds.insert(kinds.end(), kLockKinds.begin(), kLockKinds.end());
+    else
+      kinds.push_back(type->name);
+  }
+  return kinds;
 }
 
 // A path as scripts write it: from the root, without the root's own name.
@@ -101,8 +116,10 @@ Script read_script(std::istream& in) {
   return s;
 }
 
-// What the script leaves out of the scene rooted at `root`, one line each.
-std::vector<std::string> uncovered(const Node& root, const Script& script) {
+// What the script leaves out of the scene rooted at `root`, one line each; `kinds_wanted` are
+// the puzzle kinds the scene must hold.
+std::vector<std::string> uncovered(const Node& root, const Script& script,
+                                   const std::vector<std::string>& kinds_wanted) {
   std::vector<std::string> missing;
   std::set<std::string> kinds;
   const auto flag = [&](const char* array, int n) {
@@ -135,7 +152,7 @@ std::vector<std::string> uncovered(const Node& root, const Script& script) {
         // The controller's idle instance closes solved views and is no hotspot.
         if (name.rfind("zoom", 0) == 0 && !script.has("tap " + path))
           missing.push_back(concat("hotspot ", path, " is never opened"));
-      } else if (is_puzzle_type(type)) {
+      } else if (is_puzzle_class(b->type())) {
         const auto* lock = dynamic_cast<const NumberLock*>(b.get());
         kinds.insert(lock ? lock_kind(*lock) : type);
         // The view is the puzzle's ancestor "zoom" + n under zoom_container.
@@ -150,7 +167,7 @@ std::vector<std::string> uncovered(const Node& root, const Script& script) {
       }
     }
   }
-  for (const std::string& kind : kPuzzleKinds)
+  for (const std::string& kind : kinds_wanted)
     if (!kinds.count(kind)) missing.push_back(concat("the scene has no ", kind));
   if (script.has_prefix("set flag") || script.has_prefix("add item") ||
       script.has_prefix("set world"))
@@ -174,6 +191,7 @@ class DemoCoverage : public ::testing::Test {
     std::ifstream in(default_scene_path().parent_path().parent_path() / "tests" / "scripts" /
                      "interaction" / "game_full.script");
     script_ = read_script(in);
+    kinds_ = puzzle_kinds(game_behaviours());
   }
   ~DemoCoverage() override {
     scene_.reset();
@@ -192,11 +210,12 @@ class DemoCoverage : public ::testing::Test {
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<Scene> scene_;
   Script script_;
+  std::vector<std::string> kinds_;
 };
 
 TEST_F(DemoCoverage, TheGoldenPathUsesEveryItemClueAndPuzzleOfTheScene) {
   ASSERT_GT(script_.lines.size(), 100u) << "the golden path script was not found";
-  EXPECT_EQ(joined(uncovered(scene_->root(), script_)), "");
+  EXPECT_EQ(joined(uncovered(scene_->root(), script_, kinds_)), "");
 }
 
 struct Omission {
@@ -208,7 +227,8 @@ struct Omission {
 class DemoCoverageOmission : public DemoCoverage, public ::testing::WithParamInterface<Omission> {};
 
 TEST_P(DemoCoverageOmission, IsReported) {
-  const std::vector<std::string> missing = uncovered(scene_->root(), without(GetParam().line_part));
+  const std::vector<std::string> missing =
+      uncovered(scene_->root(), without(GetParam().line_part), kinds_);
   EXPECT_NE(std::find(missing.begin(), missing.end(), GetParam().report), missing.end())
       << joined(missing);
 }
@@ -234,8 +254,33 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DemoCoverage, AFlagGivenForFreeIsReported) {
   Script given = script_;
   given.lines.push_back("set flag seen_arr 12");
-  const std::vector<std::string> missing = uncovered(scene_->root(), given);
+  const std::vector<std::string> missing = uncovered(scene_->root(), given, kinds_);
   EXPECT_EQ(joined(missing), "the path gives flags or items for free\n");
+}
+
+// A puzzle class that the game could register and no demo scene uses.
+class UnplacedPuzzle : public PanelPuzzle<UnplacedPuzzle> {
+  CORVINA_BEHAVIOUR(UnplacedPuzzle);
+};
+
+void UnplacedPuzzle::describe(TypeBuilder<UnplacedPuzzle>& type) {
+  describe_panel(type);
+}
+CORVINA_DEFINE_BEHAVIOUR(UnplacedPuzzle)
+
+TEST_F(DemoCoverage, ARegisteredPuzzleKindThatNoSceneUsesIsReported) {
+  BehaviourRegistry registry = game_behaviours();
+  registry.add<UnplacedPuzzle>();
+  EXPECT_EQ(joined(uncovered(scene_->root(), script_, puzzle_kinds(registry))),
+            "the scene has no UnplacedPuzzle\n");
+}
+
+TEST(DemoPuzzleKinds, EveryClassOfThePuzzlesFolderButThePieceRecordIsAPuzzle) {
+  BehaviourRegistry registry;
+  register_puzzles_behaviours(registry);
+  ASSERT_GT(registry.types().size(), 1u);
+  for (const BehaviourType* type : registry.types())
+    EXPECT_EQ(is_puzzle_class(*type), type->name != Property::type_info().name) << type->name;
 }
 
 }  // namespace
