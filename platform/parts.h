@@ -64,6 +64,7 @@ struct BoxCollider2D {
   Node* node = nullptr;
   uint64_t id = 0;
   int registry_slot = -1;
+  int listener_slot = -1;  ///< Index among the colliders whose node listens for overlaps.
 };
 
 struct ParticleEffect {
