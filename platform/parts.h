@@ -92,6 +92,7 @@ struct Text {
   TextAlign align = TextAlign::center;
   Vec2 size{200, 50};  ///< The text's box in local units.
   int sorting_order = 0;
+  friend bool operator==(const Text&, const Text&) = default;
 };
 
 struct Image {
