@@ -111,20 +111,22 @@ PacedFrames::PacedFrames(Scene& scene, SdlPlatform& platform, Redraw redraw)
 
 PacedFrames::~PacedFrames() = default;
 
-bool PacedFrames::next() {
-  if (!frames_->run(static_cast<float>(dt_))) return false;
+bool PacedFrames::run() {
+  return frames_->run(static_cast<float>(dt_));
+}
+
+void PacedFrames::wait() {
   if (const int wait = pacer_.wait_ms(seconds_since(last_)); wait > 0)
     SDL_Delay(static_cast<Uint32>(wait));
   dt_ = std::min(seconds_since(last_), kMaxStep);
   last_ = SDL_GetPerformanceCounter();
-  return true;
 }
 
 int run_desktop(Scene& scene, SdlPlatform& platform) {
   platform.window().show();
   PacedFrames loop(scene, platform);
   bool on_screen = false;
-  while (loop.next()) {
+  while (loop.run()) {
     if (!on_screen && loop.frames().presented() > 0) {
       on_screen = true;
       platform.log("desktop: first frame on screen");
@@ -133,6 +135,7 @@ int run_desktop(Scene& scene, SdlPlatform& platform) {
       audio.open();
       platform.log("desktop: audio " + (audio.mixing() ? audio.driver() : std::string("none")));
     }
+    loop.wait();
   }
   return 0;
 }

@@ -63,7 +63,10 @@ class PacedFrames {
   ~PacedFrames();
   /// One frame, then the wait for the rest of its refresh period. False, with nothing
   /// drawn, once the player or the game has asked to quit.
-  bool next();
+  bool next() { return run() && (wait(), true); }
+  /// The same in two halves, for a caller with something to do in between.
+  bool run();
+  void wait();
   const DesktopFrames& frames() const { return *frames_; }
 
  private:
