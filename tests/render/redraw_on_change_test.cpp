@@ -72,14 +72,42 @@ TEST_P(RedrawOnChangeTest, OnlyFramesThatShowSomethingNewAreDrawn) {
   square->set_local_position({0.5f, 0, 0});
   EXPECT_TRUE(drawn(frames)) << "the square moved";
   EXPECT_FALSE(drawn(frames)) << "still again";
-  SDL_Event exposed{};
-  exposed.type = SDL_WINDOWEVENT;
-  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-  ASSERT_EQ(SDL_PushEvent(&exposed), 1);
-  EXPECT_TRUE(drawn(frames)) << "the window was uncovered";
-  EXPECT_FALSE(drawn(frames)) << "still after the uncovering";
-  EXPECT_EQ(frames.presented(), 3);
-  EXPECT_EQ(frames.unchanged(), 4);
+  EXPECT_EQ(frames.presented(), 2);
+  EXPECT_EQ(frames.unchanged(), 3);
+}
+
+// Events after which the window may no longer show its picture, and some after which it does.
+struct WindowEventCase {
+  const char* name;
+  Uint32 type;
+  Uint8 window_event;
+  bool redraws;
+};
+
+TEST_P(RedrawOnChangeTest, WindowEventsThatMayLoseThePictureDrawTheNextFrame) {
+  const WindowEventCase cases[] = {
+      {"shown", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, true},
+      {"exposed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED, true},
+      {"resized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESIZED, true},
+      {"size changed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED, true},
+      {"maximized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MAXIMIZED, true},
+      {"restored", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, true},
+      {"render targets reset", SDL_RENDER_TARGETS_RESET, 0, true},
+      {"render device reset", SDL_RENDER_DEVICE_RESET, 0, true},
+      {"focus gained", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, false},
+      {"pointer entered", SDL_WINDOWEVENT, SDL_WINDOWEVENT_ENTER, false},
+      {"moved", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED, false},
+  };
+  DesktopFrames frames(*scene, *platform, Redraw::on_change);
+  ASSERT_TRUE(drawn(frames));
+  for (const WindowEventCase& c : cases) {
+    SDL_Event e{};
+    e.type = c.type;
+    e.window.event = c.window_event;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << c.name;
+    EXPECT_EQ(drawn(frames), c.redraws) << c.name;
+    EXPECT_FALSE(drawn(frames)) << "still after: " << c.name;
+  }
 }
 
 TEST_P(RedrawOnChangeTest, EveryFrameIsDrawnWhenToldSo) {
