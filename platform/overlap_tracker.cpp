@@ -72,13 +72,13 @@ bool OverlapTracker::overlap(const Corners& a, const Corners& b) {
 void OverlapTracker::collect_boxes() {
   boxes_.clear();
   // Most frames nobody listens (no item is being dragged): then no pair can be found, and no
-  // box is worth computing.
-  const auto& colliders = scene_.active_colliders();
-  if (std::none_of(colliders.begin(), colliders.end(), [](const BoxCollider2D* c) {
-        return c->enabled && (c->node->hooks() & kHookOverlap);
-      }))
+  // box is worth computing. The scene keeps the listeners apart, so finding that out costs
+  // nothing with none and grows with their number, not with all the colliders'.
+  const auto& listening = scene_.listening_colliders();
+  if (std::none_of(listening.begin(), listening.end(),
+                   [](const BoxCollider2D* c) { return c->enabled; }))
     return;
-  for (BoxCollider2D* c : colliders) {
+  for (BoxCollider2D* c : scene_.active_colliders()) {
     if (!c->enabled) continue;
     Box box{c, world_corners(*c), 0, 0, 0, 0, (c->node->hooks() & kHookOverlap) != 0};
     float min_x = box.corners[0].x, max_x = min_x, min_y = box.corners[0].y, max_y = min_y;

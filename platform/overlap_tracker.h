@@ -6,10 +6,11 @@
 // started, each in the order of their collider ids. A collider that goes away (switched off,
 // disabled, destroyed) ends its pairs at the next update.
 //
-// A frame costs in proportion to the active colliders and the pairs that can meet: each
-// collider's world corners and bounding box are computed once, a sweep over the boxes sorted by
-// their left edge pairs a listener only with colliders whose boxes it reaches, and only those
-// pairs get the exact test.
+// A frame with no listening collider costs nothing whatever the colliders (the scene keeps
+// the listening ones apart). Otherwise it costs in proportion to the active colliders and
+// the pairs that can meet: each collider's world corners and bounding box are computed once,
+// a sweep over the boxes sorted by their left edge pairs a listener only with colliders whose
+// boxes it reaches, and only those pairs get the exact test.
 
 #include <array>
 #include <cstdint>

@@ -64,6 +64,7 @@ struct BoxCollider2D {
   Node* node = nullptr;
   uint64_t id = 0;
   int registry_slot = -1;
+  int listener_slot = -1;  ///< Index among the colliders whose node listens for overlaps.
 };
 
 struct ParticleEffect {
@@ -91,6 +92,7 @@ struct Text {
   TextAlign align = TextAlign::center;
   Vec2 size{200, 50};  ///< The text's box in local units.
   int sorting_order = 0;
+  friend bool operator==(const Text&, const Text&) = default;
 };
 
 struct Image {

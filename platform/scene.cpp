@@ -67,6 +67,7 @@ std::unique_ptr<Node> Scene::clone_subtree(const Node& original, Node* parent,
     c.collider_ = std::make_unique<BoxCollider2D>(*original.collider_);
     c.collider_->node = &c;
     c.collider_->registry_slot = -1;
+    c.collider_->listener_slot = -1;
     c.collider_->id = 0;
   }
   for (const auto& b : original.behaviours_) {
@@ -137,6 +138,10 @@ void Scene::on_active_changed(Node& node) {
 }
 
 void Scene::on_behaviour_added(Behaviour& b) {
+  // A collider already in the scene starts listening with its node's first listener.
+  if (BoxCollider2D* c = b.node_->collider_.get();
+      c && c->registry_slot >= 0 && (b.hooks_ & kHookOverlap))
+    set_listening(*c, true);
   if (running_) apply_state(b);
 }
 
@@ -307,6 +312,7 @@ void Scene::register_collider(BoxCollider2D& c) {
   if (c.id == 0) c.id = next_collider_id_++;
   c.registry_slot = static_cast<int>(colliders_.size());
   colliders_.push_back(&c);
+  if (c.node->hooks() & kHookOverlap) set_listening(c, true);
 }
 
 void Scene::unregister_collider(BoxCollider2D& c) {
@@ -316,7 +322,21 @@ void Scene::unregister_collider(BoxCollider2D& c) {
   colliders_[slot]->registry_slot = static_cast<int>(slot);
   colliders_.pop_back();
   c.registry_slot = -1;
+  set_listening(c, false);
   c.id = next_collider_id_++;  // a collider that comes back starts fresh pairs
+}
+
+void Scene::set_listening(BoxCollider2D& c, bool listening) {
+  if (listening && c.listener_slot < 0) {
+    c.listener_slot = static_cast<int>(listening_.size());
+    listening_.push_back(&c);
+  } else if (!listening && c.listener_slot >= 0) {
+    const auto slot = static_cast<size_t>(c.listener_slot);
+    listening_[slot] = listening_.back();
+    listening_[slot]->listener_slot = static_cast<int>(slot);
+    listening_.pop_back();
+    c.listener_slot = -1;
+  }
 }
 
 namespace {

@@ -65,6 +65,10 @@ class Scene {
   /// True when a is drawn after b: sorting order first, then tree order.
   static bool drawn_above(const Node& a, const Node& b);
   const std::vector<BoxCollider2D*>& active_colliders() const { return colliders_; }
+  /// The active colliders whose node has a behaviour that listens for overlaps, switched on
+  /// or not: kept as they come and go, so that a frame learns in proportion to them, not to
+  /// all colliders, whether anyone listens.
+  const std::vector<BoxCollider2D*>& listening_colliders() const { return listening_; }
 
   /// The first enabled behaviour of type T in the scene, or null.
   template <class T>
@@ -100,6 +104,7 @@ class Scene {
   void commit_destroys();
   void destroy_now(Node& node);
   void set_enabled_slot(Behaviour& b, bool enabled);
+  void set_listening(BoxCollider2D& c, bool listening);
   void set_stepping_slot(Behaviour& b, bool stepping);
   static void compact(std::vector<Behaviour*>& list, int Behaviour::*slot);
   std::unique_ptr<Node> clone_subtree(const Node& original, Node* parent,
@@ -118,6 +123,7 @@ class Scene {
   std::vector<Behaviour*> pending_start_;
   std::vector<Routine> routines_;
   std::vector<BoxCollider2D*> colliders_;
+  std::vector<BoxCollider2D*> listening_;
   std::vector<Node*> destroy_queue_;
   uint64_t next_collider_id_ = 1;
   double time_ = 0;

@@ -39,16 +39,33 @@ WindowRequest route_event(const SDL_Event& e, Input& input) {
       if (e.key.keysym.sym == SDLK_SPACE) input.set_key_held(Key::highlight, false);
       break;
     case SDL_WINDOWEVENT:
-      // A key released while another window had the focus never reaches us.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.set_key_held(Key::highlight, false);
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // A key released while another window had the focus never reaches us.
+          input.set_key_held(Key::highlight, false);
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+          return WindowRequest::redraw;
+        default:
+          break;
+      }
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      return WindowRequest::redraw;
     default:
       break;
   }
   return WindowRequest::none;
 }
 
-void pump_events(SdlPlatform& platform, Scene& scene) {
+bool pump_events(SdlPlatform& platform, Scene& scene) {
+  bool redraw = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (route_event(e, scene.input())) {
@@ -57,11 +74,16 @@ void pump_events(SdlPlatform& platform, Scene& scene) {
         break;
       case WindowRequest::toggle_fullscreen:
         platform.window().toggle_fullscreen();
+        redraw = true;
+        break;
+      case WindowRequest::redraw:
+        redraw = true;
         break;
       case WindowRequest::none:
         break;
     }
   }
+  return redraw;
 }
 
 }  // namespace corvina

@@ -12,16 +12,18 @@ class Scene;
 class SdlPlatform;
 
 /// What an event asks of the window rather than of the game.
-enum class WindowRequest { none, close, toggle_fullscreen };
+enum class WindowRequest { none, close, toggle_fullscreen, redraw };
 
 /// Hands one event to the input: the left mouse button (or a touch) as press and release,
 /// mouse motion as a move, Escape (and a phone's back key) as the back key, Enter as confirm,
 /// the up and down arrows as up and down, Space held as the highlight key. Returns what the
-/// window must do: close for a quit request, toggle fullscreen for F11.
+/// window must do: close for a quit request, toggle fullscreen for F11, redraw when what it
+/// showed may be gone (uncovered, shown again, resized, the renderer's textures lost).
 WindowRequest route_event(const SDL_Event& event, Input& input);
 
 /// Takes every pending event: feeds the scene's input, asks the platform to quit when the
-/// window is closed, toggles fullscreen on F11.
-void pump_events(SdlPlatform& platform, Scene& scene);
+/// window is closed, toggles fullscreen on F11. True when the window must be drawn again
+/// even if the scene looks the same.
+bool pump_events(SdlPlatform& platform, Scene& scene);
 
 }  // namespace corvina

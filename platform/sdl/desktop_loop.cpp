@@ -45,13 +45,14 @@ int refresh_rate(SDL_Window* window) {
 
 }  // namespace
 
-DesktopFrames::DesktopFrames(Scene& scene, SdlPlatform& platform)
+DesktopFrames::DesktopFrames(Scene& scene, SdlPlatform& platform, Redraw redraw)
     : scene_(scene),
       platform_(platform),
       renderer_(std::make_unique<SceneRenderer>(
           platform.window().renderer(),
           [&platform](std::string_view line) { platform.log_warning(line); })),
-      grabber_(std::make_unique<DesktopScreenGrabber>()) {
+      grabber_(std::make_unique<DesktopScreenGrabber>()),
+      redraw_(redraw) {
   // A capture is read back only when it is written: the scene is drawn again as it stands.
   grabber_->set_frame_source([this](Pixels& into) {
     renderer_->draw(scene_);
@@ -66,17 +67,28 @@ DesktopFrames::~DesktopFrames() {
 
 bool DesktopFrames::run(float dt) {
   if (renderer_->textures().queued() > 0) renderer_->textures().load_queued(kPreloadBudget);
-  pump_events(platform_, scene_);
+  if (pump_events(platform_, scene_)) on_screen_.forget();
   if (platform_.quit_requested()) return false;
   scene_.step(dt);
   if (platform_.quit_requested()) return false;
   SDL_Renderer* renderer = platform_.window().renderer();
-  renderer_->draw(scene_);
-  grabber_->frame_drawn();
+  const std::vector<Paint> paints = renderer_->paints(scene_);
   const CursorChoice& cursor = platform_.cursor();
+  DrawnPointer pointer;
   if (cursor.mode == CursorMode::force_software)
-    renderer_->draw_pointer(cursor.image, cursor.hot_spot, scene_.input().pointer_screen());
+    pointer = {true, cursor.image.full_path, cursor.hot_spot, scene_.input().pointer_screen()};
+  const Vec2 size = scene_.camera().screen_size();
+  if (redraw_ == Redraw::on_change && on_screen_.same(paints, pointer, size)) {
+    // The screen shows this frame already; a capture waiting for it takes it as it stands.
+    grabber_->frame_drawn();
+    ++unchanged_;
+    return true;
+  }
+  renderer_->draw(scene_, paints);
+  grabber_->frame_drawn();
+  if (pointer.shown) renderer_->draw_pointer(cursor.image, cursor.hot_spot, pointer.at);
   SDL_RenderPresent(renderer);
+  if (redraw_ == Redraw::on_change) on_screen_.keep(paints, pointer, size);
   // The first frame waited only for its own pictures; the others follow a few a frame, from
   // the next frame on, so that nothing stands between the first present and the screen.
   if (++presented_ == 1) queue_pictures(scene_.root(), renderer_->textures());
@@ -91,25 +103,39 @@ int DesktopFrames::pictures_loaded() const {
   return renderer_->textures().loaded();
 }
 
+PacedFrames::PacedFrames(Scene& scene, SdlPlatform& platform, Redraw redraw)
+    : frames_(std::make_unique<DesktopFrames>(scene, platform, redraw)),
+      pacer_(refresh_rate(platform.window().window())),
+      last_(SDL_GetPerformanceCounter()),
+      dt_(pacer_.period()) {}
+
+PacedFrames::~PacedFrames() = default;
+
+bool PacedFrames::run() {
+  return frames_->run(static_cast<float>(dt_));
+}
+
+void PacedFrames::wait() {
+  if (const int wait = pacer_.wait_ms(seconds_since(last_)); wait > 0)
+    SDL_Delay(static_cast<Uint32>(wait));
+  dt_ = std::min(seconds_since(last_), kMaxStep);
+  last_ = SDL_GetPerformanceCounter();
+}
+
 int run_desktop(Scene& scene, SdlPlatform& platform) {
-  SdlWindow& window = platform.window();
-  DesktopFrames frames(scene, platform);
-  window.show();
-  const FramePacer pacer(refresh_rate(window.window()));
-  Uint64 last = SDL_GetPerformanceCounter();
-  double dt = pacer.period();
-  while (frames.run(static_cast<float>(dt))) {
-    if (frames.presented() == 1) {
+  platform.window().show();
+  PacedFrames loop(scene, platform);
+  bool on_screen = false;
+  while (loop.run()) {
+    if (!on_screen && loop.frames().presented() > 0) {
+      on_screen = true;
       platform.log("desktop: first frame on screen");
       // Only now: trying for a sound device can take a tenth of a second.
       SdlAudio& audio = platform.sdl_audio();
       audio.open();
       platform.log("desktop: audio " + (audio.mixing() ? audio.driver() : std::string("none")));
     }
-    if (const int wait = pacer.wait_ms(seconds_since(last)); wait > 0)
-      SDL_Delay(static_cast<Uint32>(wait));
-    dt = std::min(seconds_since(last), kMaxStep);
-    last = SDL_GetPerformanceCounter();
+    loop.wait();
   }
   return 0;
 }

@@ -29,6 +29,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Log warn, RendererOptions o
       texts_(renderer, options_.default_font, warn) {}
 
 void SceneRenderer::draw(Scene& scene) {
+  draw(scene, paints(scene));
+}
+
+void SceneRenderer::draw(Scene& scene, const std::vector<Paint>& paints) {
   const Camera& camera = scene.camera();
   const int w = static_cast<int>(camera.screen_size().x),
             h = static_cast<int>(camera.screen_size().y);
@@ -42,7 +46,7 @@ void SceneRenderer::draw(Scene& scene) {
   SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, b.a);
   SDL_RenderFillRect(renderer_, nullptr);  // the viewport: the design area inside the bars
 
-  for (const Paint& p : paint_scene(scene, *this)) {
+  for (const Paint& p : paints) {
     switch (p.kind) {
       case PaintKind::picture:
         draw_quad(&textures_.get(p.texture), p.quad, p.color);

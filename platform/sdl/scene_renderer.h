@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/game_files.h"
 #include "platform/math.h"
@@ -40,6 +41,10 @@ class SceneRenderer : private PaintSizes {
   /// Clears the whole output and draws the scene as it stands, at the camera's screen size as
   /// the renderer's logical size. Does not present.
   void draw(Scene& scene);
+  /// The same with the frame's paints worked out already (paints()).
+  void draw(Scene& scene, const std::vector<Paint>& paints);
+  /// The scene's paints as it stands, as draw() would draw them.
+  std::vector<Paint> paints(Scene& scene) { return paint_scene(scene, *this); }
   /// Draws a pointer picture with its hot spot at `pointer` (design pixels), at the picture's
   /// own pixel size. For the software cursor, after draw().
   void draw_pointer(const Texture& image, Vec2 hot_spot, Vec2 pointer);

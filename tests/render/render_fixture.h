@@ -74,6 +74,8 @@ class RenderTest {
   Vec2 screen(Vec2 world) { return scene.camera().world_to_screen({world.x, world.y, 0}); }
   /// The colour drawn at a world point.
   Rgba at_world(const Pixels& p, Vec2 world);
+  /// The renderer draw() draws with.
+  SceneRenderer& renderer() { return *renderer_; }
 
   TempFolder folder{"corvina-render"};
   HeadlessPlatform platform;
