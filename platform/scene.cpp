@@ -274,6 +274,7 @@ void Scene::commit_destroys() {
     std::vector<Node*> queue;
     queue.swap(destroy_queue_);
     std::vector<LifetimeToken> lives;
+    lives.reserve(queue.size());
     for (Node* n : queue) lives.push_back(n->life_);
     for (size_t i = 0; i < queue.size(); ++i)
       if (lives[i]->alive) destroy_now(*queue[i]);  // skip nodes that went with an ancestor

@@ -590,12 +590,12 @@ class Loader : public FieldContext {
       Behaviour* found = nullptr;
       for (const auto& b : target.behaviours())
         if (b->type().name == type_name) found = b.get();
-      if (!found) fail("node '" + path + "' has no behaviour '" + type_name + "'");
+      if (!found) fail(concat("node '", path, "' has no behaviour '", type_name, "'"));
       const auto* fn = found->type().method(method_name);
-      if (!fn) fail("behaviour '" + type_name + "' has no method '" + method_name + "'");
+      if (!fn) fail(concat("behaviour '", type_name, "' has no method '", method_name, "'"));
       BehaviourRef<Behaviour> ref(found);
       auto call = *fn;
-      p.node->button()->on_click.push_back([ref, call] {
+      p.node->button()->on_click.emplace_back([ref, call] {
         if (Behaviour* b = ref.get()) call(*b);
       });
       pop();

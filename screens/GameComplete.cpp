@@ -55,7 +55,7 @@ std::filesystem::path store_picture(Platform& platform, size_t index, const Pict
   std::error_code ec;
   const std::filesystem::path folder = platform.data_folder() / GameComplete::kPictureFolder;
   std::filesystem::create_directories(folder, ec);
-  const std::filesystem::path file = folder / (slot_name(index) + "." + header.format);
+  std::filesystem::path file = folder / (slot_name(index) + "." + header.format);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();

@@ -22,7 +22,7 @@ SDL_Color to_sdl(Color c) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Log warn, RendererOptions options)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Log& warn, RendererOptions options)
     : renderer_(renderer),
       options_(std::move(options)),
       textures_(renderer, warn),

@@ -36,7 +36,7 @@ class SceneRenderer : private PaintSizes {
  public:
   using Log = std::function<void(std::string_view)>;
   /// Throws std::runtime_error when the default font cannot be read.
-  SceneRenderer(SDL_Renderer* renderer, Log warn, RendererOptions options = {});
+  SceneRenderer(SDL_Renderer* renderer, const Log& warn, RendererOptions options = {});
 
   /// Clears the whole output and draws the scene as it stands, at the camera's screen size as
   /// the renderer's logical size. Does not present.

@@ -14,7 +14,8 @@
 #include "platform/parts.h"
 #include "platform/sdl/texture_cache.h"
 
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own name for its font, declared here so that the header needs no SDL_ttf.
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace corvina {
 

@@ -138,7 +138,7 @@ Tween shake_position(Node& node, float duration, Vec3 strength, int vibrato, flo
       .snapping(snapping);
 }
 
-Tween material_float(Node& node, std::string property, float to, float duration) {
+Tween material_float(Node& node, const std::string& property, float to, float duration) {
   Node* n = &node;
   return make(node,
               std::make_unique<ValueTrack<float>>(

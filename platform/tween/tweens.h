@@ -49,7 +49,7 @@ Tween shake_position(Node& node, float duration, Vec3 strength, int vibrato = 10
 
 /// Tweens a named float of the node's sprite material (a property not set yet starts at 0).
 /// On a node without a sprite the tween does nothing and dies quietly.
-Tween material_float(Node& node, std::string property, float to, float duration);
+Tween material_float(Node& node, const std::string& property, float to, float duration);
 /// Tweens the alpha of the node's sprite material colour; without a sprite it dies quietly.
 Tween fade(Node& node, float alpha, float duration);
 
