@@ -180,15 +180,16 @@ void PauseMenu::frame_step() {
       open_fun();
   } else if (input.key_down(Key::confirm) && ended && !menu_open()) {
     play_again_fun();
+  } else if (input.key_down(Key::confirm) && on_title) {
+    if (Node* title = canvas.find("Title"))
+      if (auto* screen = title->behaviour<Title>()) screen->confirm_key_fun();
   }
 }
 
 void PauseMenu::back_on_title(Node& canvas) {
-  // The title is not a game to pause; Escape only leaves its instructions page, as its Back
-  // button does.
-  if (!shows(canvas, "Title/inst")) return;
+  // The title is not a game to pause; its own keys leave its pages or ask to quit.
   if (Node* title = canvas.find("Title"))
-    if (auto* screen = title->behaviour<Title>()) screen->inst_back_fun();
+    if (auto* screen = title->behaviour<Title>()) screen->back_key_fun();
 }
 
 void PauseMenu::open_fun() {
