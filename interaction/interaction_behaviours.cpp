@@ -8,6 +8,7 @@
 #include "interaction/Object_Collect.h"
 #include "interaction/Zoom_Touch.h"
 #include "interaction/box_add.h"
+#include "interaction/refusal_feedback.h"
 #include "platform/behaviour_registry.h"
 
 namespace corvina {
@@ -23,6 +24,8 @@ void register_interaction_behaviours(BehaviourRegistry& registry) {
   registry.add<Door_script>();
   registry.add<Click_fun>();
   registry.add<HotspotHighlight>();
+  registry.add<RefusalSign>();
+  registry.add<Locked_thing>();
 }
 
 }  // namespace corvina
