@@ -5,6 +5,7 @@
 #include "puzzles/NumberLock.h"
 #include "puzzles/Property.h"
 #include "puzzles/Swap_Puzzle.h"
+#include "puzzles/bell_counts.h"
 #include "puzzles/count_puzzle.h"
 #include "puzzles/empty1.h"
 #include "puzzles/rot_puzzle.h"
@@ -15,6 +16,7 @@ namespace corvina {
 void register_puzzles_behaviours(BehaviourRegistry& registry) {
   registry.add<Property>();
   registry.add<NumberLock>();
+  registry.add<BellCounts>();
   // The sum grid and the six-place sliding puzzle.
   registry.add<count_puzzle>();
   registry.add<empty1>();
