@@ -602,6 +602,13 @@ save sign_no_fit.png -size 40x40 xc:none "${sign_disc[@]}" \
 save sign_wrong.png -size 40x40 xc:none "${sign_disc[@]}" \
   -fill none -stroke '#b3261e' -strokewidth 5 -draw 'line 12,12 28,28' -draw 'line 28,12 12,28'
 
+# The notebook button beside the bar (36 x 36): a closed book with a bookmark.
+save notebook.png -size 36x36 xc:none \
+  -fill "$cream" -stroke "$outline" -strokewidth 2 -draw 'roundrectangle 8,4 30,32 3,3' \
+  -fill "$copper" -stroke "$outline" -strokewidth 2 -draw 'roundrectangle 5,3 27,31 3,3' \
+  -stroke "$gold" -strokewidth 1.5 -draw 'line 9,10 23,10' -draw 'line 9,15 23,15' \
+  -fill '#b3261e' -stroke none -draw 'polygon 19,3 23,3 23,13 21,11 19,13'
+
 # --- Pause menu and highlight -----------------------------------------------------------------
 # shellcheck source=make_menu_art.sh
 source "$here/make_menu_art.sh"

@@ -299,16 +299,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InstructionsCase{"Desktop",
                                        PlatformKind::desktop,
                                        {"Space", "eye button", "blue corners", "Escape",
-                                        "pause button", "Hint"},
+                                        "pause button", "Hint", "notebook"},
                                        {"touch"}},
                       InstructionsCase{"Web",
                                        PlatformKind::web,
-                                       {"Space", "eye button", "blue corners", "cross"},
+                                       {"Space", "eye button", "blue corners", "cross", "notebook"},
                                        {"Escape", "pause", "Hint"}},
-                      InstructionsCase{"Android",
-                                       PlatformKind::android,
-                                       {"touch and hold the eye button", "blue corners", "cross"},
-                                       {"Space", "Escape", "pause", "Hint"}}),
+                      InstructionsCase{
+                          "Android",
+                          PlatformKind::android,
+                          {"touch and hold the eye button", "blue corners", "cross", "notebook"},
+                          {"Space", "Escape", "pause", "Hint"}}),
     test_support::CaseName());
 
 }  // namespace
