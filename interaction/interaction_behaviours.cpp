@@ -6,6 +6,7 @@
 #include "interaction/HotspotHighlight.h"
 #include "interaction/Inventory_Script.h"
 #include "interaction/Object_Collect.h"
+#include "interaction/Spinner.h"
 #include "interaction/Zoom_Touch.h"
 #include "interaction/box_add.h"
 #include "interaction/refusal_feedback.h"
@@ -26,6 +27,7 @@ void register_interaction_behaviours(BehaviourRegistry& registry) {
   registry.add<HotspotHighlight>();
   registry.add<RefusalSign>();
   registry.add<Locked_thing>();
+  registry.add<Spinner>();
 }
 
 }  // namespace corvina
