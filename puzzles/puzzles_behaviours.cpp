@@ -9,6 +9,7 @@
 #include "puzzles/count_puzzle.h"
 #include "puzzles/empty1.h"
 #include "puzzles/rot_puzzle.h"
+#include "puzzles/selection_mark.h"
 #include "puzzles/swap_empty.h"
 
 namespace corvina {
@@ -29,6 +30,7 @@ void register_puzzles_behaviours(BehaviourRegistry& registry) {
   // The token puzzle with three gaps and the combination dial.
   registry.add<swap_empty>();
   registry.add<rot_puzzle>();
+  registry.add<SelectionMark>();
 }
 
 void reset_puzzle_class_state() {
