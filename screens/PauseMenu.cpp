@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/text_concat.h"
 #include "screens/HintTable.h"
+#include "screens/Notebook.h"
 #include "screens/Title.h"
 
 namespace corvina {
@@ -170,10 +171,13 @@ void PauseMenu::frame_step() {
     Node* button = m ? m->find_child(kFocusOrder[focus_]) : nullptr;
     if (button && button->button()) button->button()->click();
   } else if (input.key_down(Key::back)) {
+    Notebook* notebook = scene().find_active<Notebook>();
     if (menu_open())
       resume_fun();
     else if (on_title)
       back_on_title(canvas);
+    else if (notebook && notebook->page_open())
+      notebook->close_fun();
     else if (Global::zoom || Global::inner_open)
       close_open_view();
     else

@@ -131,6 +131,18 @@ TEST_F(NotebookGame, TheListComesBackWithTheSaveAndAUsedUpNoteStaysInIt) {
   EXPECT_EQ(titles().front(), "A torn note") << "the note left the bar, not the notebook";
 }
 
+TEST_F(NotebookGame, OnTheDesktopEscapeClosesThePageAndOpensNoMenu) {
+  launch();
+  click("Title/Play_Page/New_Game");
+  frames(20);
+  click("notebook/button");
+  ASSERT_TRUE(notebook().page_open());
+  scene_->input().push_key(Key::back);
+  frames(2);
+  EXPECT_FALSE(notebook().page_open());
+  EXPECT_FALSE(node("Pause/menu").active_in_hierarchy());
+}
+
 struct NotebookPlatformCase {
   const char* name;
   PlatformKind kind;
