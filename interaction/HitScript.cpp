@@ -47,7 +47,7 @@ void HitScript::on_pointer_down() {
   if (!Global || !Global::mouse_enabled || hit_arr.empty()) return;
   for (int k : hit_arr)
     if (!Global::hit_arr[k]) {
-      refuse_with_wobble(*Global, node());
+      refuse(*Global, node(), Refusal::locked);
       return;
     }
 }

@@ -140,9 +140,14 @@ void Inventory_Script::on_pointer_up() {
     }
   }
   if (!hit) {
+    // Dropped on a board that does not take it, the board says no; dropped anywhere else out
+    // in the room or view, the place under it does. Let go over the bar, it just goes back.
+    const Vec3 let_go = node().world_position();
     node().set_local_position({0, 0, 0});
-    // Dropped on a board that does not take it: the board says no.
-    if (dropped_on && Global) refuse_with_wobble(*Global, *dropped_on);
+    if (Global && dropped_on)
+      refuse(*Global, *dropped_on, Refusal::does_not_fit);
+    else if (Global && dragging && let_go.x <= kBarColumnX)
+      refuse_at(*Global, let_go, Refusal::does_not_fit);
     return;
   }
   corvina::HitScript* hs = HitScript.get();

@@ -7,6 +7,7 @@
 #include "core/script_commands.h"
 #include "interaction/bar_layout.h"
 #include "interaction/box_add.h"
+#include "interaction/refusal_feedback.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/script_runner.h"
@@ -46,6 +47,15 @@ void pointer(Context& cx, PointerEvent::Kind kind, Vec2 at) {
   cx.frames(1);
 }
 
+// Presses at `from`, moves to `to` over 12 frames and lets go there.
+void drag(Context& cx, Vec2 from, Vec2 to) {
+  pointer(cx, PointerEvent::Kind::press, from);
+  constexpr int kSteps = 12;
+  for (int i = 1; i <= kSteps; ++i)
+    pointer(cx, PointerEvent::Kind::move, from + (to - from) * (static_cast<float>(i) / kSteps));
+  pointer(cx, PointerEvent::Kind::release, to);
+}
+
 }  // namespace
 
 void add_bar_script_commands(ScriptRunner& runner) {
@@ -66,13 +76,23 @@ void add_bar_script_commands(ScriptRunner& runner) {
     pointer(cx, PointerEvent::Kind::release, at);
   });
   runner.add_command("drag item", 2, 2, [](Context& cx, Args a) {
-    const Vec2 from = aim(cx, item_picture(cx, script_whole_number(a[0])));
-    const Vec2 to = aim(cx, cx.node(a[1]));
-    pointer(cx, PointerEvent::Kind::press, from);
-    constexpr int kSteps = 12;
-    for (int i = 1; i <= kSteps; ++i)
-      pointer(cx, PointerEvent::Kind::move, from + (to - from) * (static_cast<float>(i) / kSteps));
-    pointer(cx, PointerEvent::Kind::release, to);
+    drag(cx, aim(cx, item_picture(cx, script_whole_number(a[0]))), aim(cx, cx.node(a[1])));
+  });
+  runner.add_command("drag item-at", 3, 3, [](Context& cx, Args a) {
+    const Vec2 to{static_cast<float>(script_whole_number(a[1])),
+                  static_cast<float>(script_whole_number(a[2]))};
+    drag(cx, aim(cx, item_picture(cx, script_whole_number(a[0]))), to);
+  });
+  runner.add_command("expect refusal-sign", 1, 1, [](Context& cx, Args a) {
+    const RefusalSign* found_sign = cx.scene.find_active<RefusalSign>();
+    if (!found_sign) throw ScriptFailure("the scene has no active RefusalSign");
+    const RefusalSign& sign = *found_sign;
+    const char* found = !sign.showing()                        ? "none"
+                        : sign.kind() == Refusal::locked       ? "locked"
+                        : sign.kind() == Refusal::does_not_fit ? "does-not-fit"
+                                                               : "wrong-answer";
+    if (a[0] != found)
+      throw ScriptFailure("expected the refusal sign " + a[0] + ", found " + found);
   });
 }
 

@@ -6,8 +6,10 @@
 #include "interaction/HotspotHighlight.h"
 #include "interaction/Inventory_Script.h"
 #include "interaction/Object_Collect.h"
+#include "interaction/Spinner.h"
 #include "interaction/Zoom_Touch.h"
 #include "interaction/box_add.h"
+#include "interaction/refusal_feedback.h"
 #include "platform/behaviour_registry.h"
 
 namespace corvina {
@@ -23,6 +25,9 @@ void register_interaction_behaviours(BehaviourRegistry& registry) {
   registry.add<Door_script>();
   registry.add<Click_fun>();
   registry.add<HotspotHighlight>();
+  registry.add<RefusalSign>();
+  registry.add<Locked_thing>();
+  registry.add<Spinner>();
 }
 
 }  // namespace corvina

@@ -62,7 +62,7 @@ class SwapPuzzle : public RayPickPuzzle<Derived> {
       this->exchange_selected();
       return;
     }
-    this->refuse_move();
+    this->refuse_move(Base::mclip2.get());
     Base::drop_selection();
   }
 

@@ -50,7 +50,7 @@ void empty1::click_fun() {
     exchange_selected();
     return;
   }
-  refuse_move();
+  refuse_move(tapped);
   mclip1 = NodeRef();
   schedule("move_enab_fun", kRefusalPause);
 }

@@ -5,9 +5,11 @@
 #include "puzzles/NumberLock.h"
 #include "puzzles/Property.h"
 #include "puzzles/Swap_Puzzle.h"
+#include "puzzles/bell_counts.h"
 #include "puzzles/count_puzzle.h"
 #include "puzzles/empty1.h"
 #include "puzzles/rot_puzzle.h"
+#include "puzzles/selection_mark.h"
 #include "puzzles/swap_empty.h"
 
 namespace corvina {
@@ -15,6 +17,7 @@ namespace corvina {
 void register_puzzles_behaviours(BehaviourRegistry& registry) {
   registry.add<Property>();
   registry.add<NumberLock>();
+  registry.add<BellCounts>();
   // The sum grid and the six-place sliding puzzle.
   registry.add<count_puzzle>();
   registry.add<empty1>();
@@ -27,6 +30,7 @@ void register_puzzles_behaviours(BehaviourRegistry& registry) {
   // The token puzzle with three gaps and the combination dial.
   registry.add<swap_empty>();
   registry.add<rot_puzzle>();
+  registry.add<SelectionMark>();
 }
 
 void reset_puzzle_class_state() {

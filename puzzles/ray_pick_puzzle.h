@@ -14,7 +14,7 @@
 //
 // The classes whose pieces change places share the steps of a move: select() the first piece,
 // pick_pair() for two picked pieces, may_exchange() for a neighbour table, exchange_selected()
-// for the glide and the check it schedules (or refuse_move()), and record_exchange() and
+// for the glide and the check it schedules (or refuse_move(at)), and record_exchange() and
 // finish_check() in that check.
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/global.h"
+#include "interaction/refusal_feedback.h"
 #include "interaction/scene_lookup.h"
 #include "platform/lifetime.h"
 #include "platform/node.h"
@@ -218,11 +219,13 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
     this->schedule("check_fun", kCheckDelay);
   }
 
-  /// A move the neighbour table does not allow: "wrong_clk_snd" and the screen's shake. What the
-  /// selection and the picking gate do then is the class's own.
-  void refuse_move() {
+  /// A move the neighbour table does not allow: "wrong_clk_snd", the screen's shake and the
+  /// refusal sign over `at`, the piece tapped last. What the selection and the picking gate do
+  /// then is the class's own.
+  void refuse_move(Node* at) {
     Global->Play_Sound("wrong_clk_snd");
     Global->shake_effect();
+    if (at) show_refusal_sign(*Global, *at, Refusal::wrong_answer);
   }
 
   /// The start of the check after a move: the `val`s of `mclip1` and `mclip2` exchanged, as

@@ -79,7 +79,7 @@ void swap_empty::move_onto(Node& gap, const Property& gap_record, const Property
     exchange_selected();
     return;
   }
-  refuse_move();
+  refuse_move(&gap);
   mclip2 = NodeRef();
   schedule("move_enab_fun", kRefusalPause);
 }

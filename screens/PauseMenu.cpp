@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/text_concat.h"
 #include "screens/HintTable.h"
+#include "screens/Notebook.h"
 #include "screens/Title.h"
 
 namespace corvina {
@@ -174,25 +175,29 @@ void PauseMenu::frame_step() {
     Node* button = m ? m->find_child(kFocusOrder[focus_]) : nullptr;
     if (button && button->button()) button->button()->click();
   } else if (input.key_down(Key::back)) {
+    Notebook* notebook = scene().find_active<Notebook>();
     if (menu_open())
       resume_fun();
     else if (on_title)
       back_on_title(canvas);
+    else if (notebook && notebook->page_open())
+      notebook->close_fun();
     else if (Global::zoom || Global::inner_open)
       close_open_view();
     else
       open_fun();
   } else if (input.key_down(Key::confirm) && ended && !menu_open()) {
     play_again_fun();
+  } else if (input.key_down(Key::confirm) && on_title) {
+    if (Node* title = canvas.find("Title"))
+      if (auto* screen = title->behaviour<Title>()) screen->confirm_key_fun();
   }
 }
 
 void PauseMenu::back_on_title(Node& canvas) {
-  // The title is not a game to pause; Escape only leaves its instructions page, as its Back
-  // button does.
-  if (!shows(canvas, "Title/inst")) return;
+  // The title is not a game to pause; its own keys leave its pages or ask to quit.
   if (Node* title = canvas.find("Title"))
-    if (auto* screen = title->behaviour<Title>()) screen->inst_back_fun();
+    if (auto* screen = title->behaviour<Title>()) screen->back_key_fun();
 }
 
 void PauseMenu::open_fun() {

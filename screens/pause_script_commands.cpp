@@ -76,21 +76,30 @@ void add_pause_script_commands(ScriptRunner& runner) {
     cx.scene.input().set_key_held(Key::highlight, false);
     cx.frames(1);
   });
-  runner.add_command("expect highlighted", 1, 1, [](Context& cx, Args a) {
-    auto& highlight = find_behaviour<HotspotHighlight>(cx, "HotspotHighlight");
+  // The marked nodes against a list of paths, in any order ("none" for no node).
+  auto expect_marked = [](Context& cx, const std::vector<NodeRef>& marked, const std::string& list,
+                          const char* what) {
     std::vector<std::string> found;
-    for (const NodeRef& r : highlight.framed())
+    for (const NodeRef& r : marked)
       if (Node* n = r.get()) found.push_back(n->path());
     std::vector<std::string> want;
-    if (a[0] != "none") {
-      std::istringstream in(a[0]);
+    if (list != "none") {
+      std::istringstream in(list);
       for (std::string p; std::getline(in, p, ',');) want.push_back(cx.node(p).path());
     }
     std::sort(found.begin(), found.end());
     std::sort(want.begin(), want.end());
     if (found != want)
-      throw ScriptFailure("expected the frames on " + joined(want) + ", found them on " +
-                          joined(found));
+      throw ScriptFailure(std::string("expected the ") + what + " on " + joined(want) +
+                          ", found them on " + joined(found));
+  };
+  runner.add_command("expect highlighted", 1, 1, [expect_marked](Context& cx, Args a) {
+    auto& highlight = find_behaviour<HotspotHighlight>(cx, "HotspotHighlight");
+    expect_marked(cx, highlight.framed(), a[0], "frames");
+  });
+  runner.add_command("expect item-takers", 1, 1, [expect_marked](Context& cx, Args a) {
+    auto& highlight = find_behaviour<HotspotHighlight>(cx, "HotspotHighlight");
+    expect_marked(cx, highlight.marked_takers(), a[0], "corner marks");
   });
   runner.add_command("expect hint", 1, 1, [](Context& cx, Args a) {
     const HintStep* due = find_behaviour<HintTable>(cx, "HintTable").due_step();

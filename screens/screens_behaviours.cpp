@@ -5,6 +5,7 @@
 #include "screens/GameComplete.h"
 #include "screens/HintTable.h"
 #include "screens/MyScreenShot.h"
+#include "screens/Notebook.h"
 #include "screens/PauseMenu.h"
 #include "screens/ScreenshotManager.h"
 #include "screens/Title.h"
@@ -19,6 +20,7 @@ void register_screens_behaviours(BehaviourRegistry& registry) {
   registry.add<MyScreenShot>();
   registry.add<PauseMenu>();
   registry.add<HintTable>();
+  registry.add<Notebook>();
 }
 
 }  // namespace corvina

@@ -587,6 +587,28 @@ save cursor_busy.png -size 32x32 xc:none \
   -draw 'polygon 18,14 30,14 24,22' -draw 'polygon 24,22 30,30 18,30' \
   -stroke "$outline" -strokewidth 2 -draw 'line 17,14 31,14' -draw 'line 17,30 31,30'
 
+# --- Refusal signs ----------------------------------------------------------------------------
+# The signs that pop up over a refused place (40 x 40): a lock for something locked, a crossed
+# circle for an item that does not fit there, a cross for a wrong answer. Each sits on a light
+# disc with a dark rim, so it reads over dark rooms and light papers alike.
+sign_disc=(-fill "$cream" -stroke "$outline" -strokewidth 2.5 -draw 'circle 20,20 20,2')
+save sign_locked.png -size 40x40 xc:none "${sign_disc[@]}" \
+  -fill none -stroke "$iron_dark" -strokewidth 3.5 -draw 'arc 12,8 28,26 180,360' \
+  -draw 'line 12,17 12,20' -draw 'line 28,17 28,20' \
+  -fill "$gold" -stroke "$outline" -strokewidth 2 -draw 'roundrectangle 9,18 31,32 3,3' \
+  -fill "$outline" -stroke none -draw 'circle 20,23 20,21' -draw 'polygon 19,24 21,24 22,29 18,29'
+save sign_no_fit.png -size 40x40 xc:none "${sign_disc[@]}" \
+  -fill none -stroke '#b3261e' -strokewidth 4 -draw 'circle 20,20 20,8' -draw 'line 12,28 28,12'
+save sign_wrong.png -size 40x40 xc:none "${sign_disc[@]}" \
+  -fill none -stroke '#b3261e' -strokewidth 5 -draw 'line 12,12 28,28' -draw 'line 28,12 12,28'
+
+# The notebook button beside the bar (36 x 36): a closed book with a bookmark.
+save notebook.png -size 36x36 xc:none \
+  -fill "$cream" -stroke "$outline" -strokewidth 2 -draw 'roundrectangle 8,4 30,32 3,3' \
+  -fill "$copper" -stroke "$outline" -strokewidth 2 -draw 'roundrectangle 5,3 27,31 3,3' \
+  -stroke "$gold" -strokewidth 1.5 -draw 'line 9,10 23,10' -draw 'line 9,15 23,15' \
+  -fill '#b3261e' -stroke none -draw 'polygon 19,3 23,3 23,13 21,11 19,13'
+
 # --- Pause menu and highlight -----------------------------------------------------------------
 # shellcheck source=make_menu_art.sh
 source "$here/make_menu_art.sh"

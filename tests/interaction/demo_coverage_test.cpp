@@ -28,8 +28,10 @@
 #include "platform/text_concat.h"
 #include "puzzles/NumberLock.h"
 #include "puzzles/Property.h"
+#include "puzzles/bell_counts.h"
 #include "puzzles/panel_puzzle.h"
 #include "puzzles/puzzles_behaviours.h"
+#include "puzzles/selection_mark.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::interaction_test {
@@ -275,12 +277,15 @@ TEST_F(DemoCoverage, ARegisteredPuzzleKindThatNoSceneUsesIsReported) {
             "the scene has no UnplacedPuzzle\n");
 }
 
-TEST(DemoPuzzleKinds, EveryClassOfThePuzzlesFolderButThePieceRecordIsAPuzzle) {
+TEST(DemoPuzzleKinds, EveryClassOfThePuzzlesFolderButItsHelpersIsAPuzzle) {
+  // The piece record and the puzzles' display helpers, which show what a puzzle does.
+  const std::set<std::string> helpers = {Property::type_info().name, BellCounts::type_info().name,
+                                         SelectionMark::type_info().name};
   BehaviourRegistry registry;
   register_puzzles_behaviours(registry);
-  ASSERT_GT(registry.types().size(), 1u);
+  ASSERT_GT(registry.types().size(), helpers.size());
   for (const BehaviourType* type : registry.types())
-    EXPECT_EQ(is_puzzle_class(*type), type->name != Property::type_info().name) << type->name;
+    EXPECT_EQ(is_puzzle_class(*type), helpers.count(type->name) == 0) << type->name;
 }
 
 }  // namespace

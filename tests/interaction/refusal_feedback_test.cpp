@@ -1,6 +1,7 @@
-// The refusal's wobble on the game's padlock: it swings the board's look, not the board, comes
-// back to rest exactly, never drifts under repeated taps, and a scene can switch it off. The
-// logged lines, the flags and the save stay as they were.
+// The refusal's wobble and sign on the game's padlock: it swings the board's look, not the board,
+// shows the lock sign above it for a moment, comes back to rest exactly, never drifts under
+// repeated taps, and a scene can switch it off. The logged lines, the flags and the save stay as
+// they were.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,9 @@ class RefusalOnThePadlock : public test_support::GameInFirstRoom<::testing::Test
   Node& padlock() { return *scene_->root().find("Bg1/board6"); }
   Node& look() { return *scene_->root().find("Bg1/board6/panel"); }
   int refusals() { return test_support::sound_plays(*scene_, platform_, "wrong_clk_snd"); }
+  const RefusalSign& sign() {
+    return *scene_->root().find("refusal_sign")->behaviour<RefusalSign>();
+  }
 };
 
 TEST_F(RefusalOnThePadlock, TheLookSwingsAndComesBackToRestExactly) {
@@ -45,7 +49,11 @@ TEST_F(RefusalOnThePadlock, TheLookSwingsAndComesBackToRestExactly) {
   frames(3);
   EXPECT_NE(look().local_position().x, rest.x) << "no swing";
   EXPECT_EQ(padlock().local_position().x, board.x) << "the board and its collider stay put";
-  frames(30);
+  EXPECT_TRUE(sign().showing());
+  EXPECT_EQ(sign().kind(), Refusal::locked);
+  EXPECT_GT(sign().node().world_position().y, padlock().world_position().y) << "above it";
+  frames(60);
+  EXPECT_FALSE(sign().showing()) << "gone within a second";
   EXPECT_EQ(look().local_position().x, rest.x);
   EXPECT_EQ(look().local_position().y, rest.y);
   EXPECT_EQ(refusals(), 1);
@@ -72,6 +80,7 @@ TEST_F(RefusalOnThePadlock, ASceneSwitchesItOff) {
   frames(3);
   EXPECT_EQ(look().local_position().x, rest.x);
   EXPECT_EQ(refusals(), 0);
+  EXPECT_FALSE(sign().showing());
 }
 
 }  // namespace

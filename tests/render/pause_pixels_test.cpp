@@ -1,6 +1,6 @@
 // The pause menu and the hotspot highlight as a player sees them, drawn off screen from the
-// game's own scene: the menu's panel over a dimmed room, and frames round exactly the
-// hotspots that a tap can reach.
+// game's own scene: the menu's panel over a dimmed room, frames round exactly the hotspots that
+// a tap can reach, and corner marks round a place that takes an item held in the bar.
 
 #include <gtest/gtest.h>
 
@@ -97,6 +97,34 @@ TEST_F(GamePixels, SpaceFramesTheReachableHotspotsAndNothingSwitchedOff) {
   frames(1);
   const Pixels released = draw();
   EXPECT_TRUE(near(pixel(released, top_edge("Bg1/obj1")), pixel(before, top_edge("Bg1/obj1"))));
+}
+
+TEST_F(GamePixels, SpaceMarksTheCornersOfAPlaceTakingAHeldItemOnly) {
+  const Rgba mark{77, 217, 255, 255};
+  // The chest waits for the key (item 1): a trigger, so it gets no plain frame of its own.
+  const Node& chest = node("Bg1/board1");
+  const BoxCollider2D& c = *chest.collider();
+  const Vec2 top_left = scene_->camera().world_to_screen(
+      chest.world_transform().apply({-c.size.x / 2, c.size.y / 2, 0}));
+  const Vec2 corner{top_left.x - 2, top_left.y - 2};
+  const Vec2 top_middle = {top_left.x + c.size.x / 2, top_left.y - 2};
+  scene_->input().set_key_held(Key::highlight, true);
+  frames(1);
+  const Pixels empty_bar = draw();
+  EXPECT_FALSE(near(pixel(empty_bar, corner), mark, 40)) << "no item held, no mark";
+  scene_->input().set_key_held(Key::highlight, false);
+  Global::inv_arr.add(1);
+  frames(1);
+  const Pixels released = draw();
+  EXPECT_FALSE(near(pixel(released, corner), mark, 40)) << "marks only while held";
+  scene_->input().set_key_held(Key::highlight, true);
+  frames(1);
+  const Pixels held = draw();
+  EXPECT_TRUE(near(pixel(held, corner), mark, 40))
+      << "found " << ::testing::PrintToString(pixel(held, corner));
+  // Brackets, not a frame: the middle of the top edge stays as the room has it.
+  EXPECT_TRUE(near(pixel(held, top_middle), pixel(released, top_middle), 12))
+      << "found " << ::testing::PrintToString(pixel(held, top_middle));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The pause menu, its end-screen buttons and the settings it keeps, on the game's own scene:
-// what ends the run, what asks for a fresh start, and what the save file holds then.
+// what ends the run, what asks for a fresh start, and what the save file holds then; and the
+// title's own keys, Quit and instructions page on each platform.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/game_setup.h"
 #include "core/global.h"
@@ -231,6 +234,40 @@ TEST_F(PauseMenuGame, AWindowThatCannotGoFullscreenLeavesTheChoiceAsItWas) {
   EXPECT_FALSE(read_settings_file(settings_path(folder_.path()), why).fullscreen);
 }
 
+TEST_F(PauseMenuGame, EscapeOnTheTitleAsksToQuitAndEnterOrQuitAnswers) {
+  launch();
+  ASSERT_TRUE(node("Title/Play_Page/Quit").active_in_hierarchy());
+  key(Key::confirm);
+  EXPECT_FALSE(platform_->quit_requested()) << "Enter quits only once asked";
+  key(Key::back);
+  ASSERT_TRUE(node("Title/quit_ask").active_in_hierarchy());
+  EXPECT_FALSE(node("Title/Play_Page").active_in_hierarchy());
+  EXPECT_FALSE(node("Pause/menu").active_in_hierarchy());
+  EXPECT_FALSE(platform_->quit_requested()) << "Escape only asks";
+  key(Key::back);
+  EXPECT_FALSE(node("Title/quit_ask").active_in_hierarchy()) << "a second Escape stays";
+  EXPECT_TRUE(node("Title/Play_Page").active_in_hierarchy());
+  key(Key::back);
+  click("Title/quit_ask/Stay");
+  EXPECT_TRUE(node("Title/Play_Page").active_in_hierarchy());
+  EXPECT_FALSE(platform_->quit_requested());
+  key(Key::back);
+  key(Key::confirm);
+  EXPECT_TRUE(platform_->quit_requested());
+}
+
+TEST_F(PauseMenuGame, TheTitlesQuitButtonsEndTheRunAndLeaveTheSave) {
+  for (const char* button : {"Title/Play_Page/Quit", "Title/quit_ask/Quit"}) {
+    SCOPED_TRACE(button);
+    launch();
+    ASSERT_TRUE(save_exists()) << "a launch without a save writes a fresh one";
+    if (std::string(button) == "Title/quit_ask/Quit") key(Key::back);
+    click(button);
+    EXPECT_TRUE(platform_->quit_requested());
+    EXPECT_TRUE(save_exists());
+  }
+}
+
 struct OtherPlatformCase {
   const char* name;
   PlatformKind kind;
@@ -265,10 +302,62 @@ TEST_P(PauseMenuElsewhere, TheSpeakerIsKeptForTheNextLaunch) {
   EXPECT_TRUE(node("Bg1/sound/off").active_self());
 }
 
+TEST_P(PauseMenuElsewhere, TheTitleOffersNoQuitAndEscapeThereAsksNothing) {
+  launch(GetParam().kind);
+  EXPECT_FALSE(node("Title/Play_Page/Quit").active_in_hierarchy());
+  key(Key::back);
+  EXPECT_FALSE(node("Title/quit_ask").active_in_hierarchy());
+  EXPECT_TRUE(node("Title/Play_Page").active_in_hierarchy());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PauseMenuElsewhere,
                          ::testing::Values(OtherPlatformCase{"Web", PlatformKind::web},
                                            OtherPlatformCase{"Android", PlatformKind::android}),
                          test_support::CaseName());
+
+// What each platform's instructions page must name, and what it must not promise.
+struct InstructionsCase {
+  const char* name;
+  PlatformKind kind;
+  std::vector<const char*> names;
+  std::vector<const char*> leaves_out;
+};
+
+class InstructionsPage : public PauseMenuGame,
+                         public ::testing::WithParamInterface<InstructionsCase> {};
+
+TEST_P(InstructionsPage, NamesThisPlatformsKeysAndButtonsAfterTheGeneralText) {
+  launch(GetParam().kind);
+  const Global* global = scene_->find_active<Global>();
+  ASSERT_NE(global, nullptr);
+  const std::string general = global->instruction;
+  ASSERT_FALSE(general.empty());
+  tap("Title/Play_Page/Instructions");
+  const std::string shown = node("Title/inst/inst_txt").text()->text;
+  EXPECT_EQ(shown.rfind(general, 0), 0u) << shown;
+  for (const char* word : GetParam().names)
+    EXPECT_NE(shown.find(word), std::string::npos) << "no \"" << word << "\" in: " << shown;
+  for (const char* word : GetParam().leaves_out)
+    EXPECT_EQ(shown.find(word), std::string::npos) << "\"" << word << "\" in: " << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, InstructionsPage,
+    ::testing::Values(InstructionsCase{"Desktop",
+                                       PlatformKind::desktop,
+                                       {"Space", "eye button", "blue corners", "Escape",
+                                        "pause button", "Hint", "notebook"},
+                                       {"touch"}},
+                      InstructionsCase{"Web",
+                                       PlatformKind::web,
+                                       {"Space", "eye button", "blue corners", "cross", "notebook"},
+                                       {"Escape", "pause", "Hint"}},
+                      InstructionsCase{
+                          "Android",
+                          PlatformKind::android,
+                          {"touch and hold the eye button", "blue corners", "cross", "notebook"},
+                          {"Space", "Escape", "pause", "Hint"}}),
+    test_support::CaseName());
 
 }  // namespace
 }  // namespace corvina::screens_test
