@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/global.h"
+#include "interaction/refusal_feedback.h"
 #include "interaction/scene_lookup.h"
 #include "platform/node.h"
 #include "platform/platform.h"
@@ -128,6 +129,8 @@ void NumberLock::refuse_code() {
   raise_keys();
   show_entry();
   Global->Play_Sound("wrong_clk_snd");
+  // The sign every wrong answer of the game shows, over the keypad, beside its own bar.
+  show_refusal_sign(*Global, node(), Refusal::wrong_answer);
   if (puzzle_panel::switch_panel_child(*this, *Global, kEntryRefused, true)) {
     cancel_invoke("refused_off");
     schedule("refused_off", kRefusedSeconds);
