@@ -57,7 +57,14 @@ Node& canvas_node(Global& global) {
 }  // namespace
 
 bool PauseMenu::active_here() const {
-  return global_ && scene().platform().kind() == PlatformKind::desktop;
+  if (!global_) return false;
+  const PlatformKind kind = scene().platform().kind();
+  return kind == PlatformKind::desktop || kind == PlatformKind::web;
+}
+
+bool PauseMenu::can_quit() const {
+  // A page is closed by its tab, never by the game.
+  return scene().platform().kind() != PlatformKind::web;
 }
 
 Node* PauseMenu::menu() const {
@@ -73,11 +80,15 @@ void PauseMenu::start() {
   global_ = Global::find(node());
   Node& canvas = global_ ? canvas_node(*global_) : node().root();
   if (!active_here()) {
-    // The web page and the phone keep their own rules and their own end screens' buttons; the
-    // menu is the desktop's.
+    // The phone keeps its own back-key rules and its own end screen's buttons.
     if (Node* buttons = canvas.find("GameComplete/desktop_buttons")) buttons->set_active(false);
     node().set_active(false);
     return;
+  }
+  if (!can_quit()) {
+    if (Node* quit = canvas.find("GameComplete/desktop_buttons/Quit")) quit->set_active(false);
+    if (Node* m = menu())
+      if (Node* quit = m->find_child("Quit")) quit->set_active(false);
   }
   std::string why;
   settings_ = read_settings_file(settings_path(scene().platform().data_folder()), why);
@@ -203,8 +214,14 @@ std::string PauseMenu::focused() const {
 }
 
 void PauseMenu::move_focus(int by) {
+  // Buttons the platform has switched off (Quit on the web) are stepped over.
   const size_t step = by > 0 ? 1 : kFocusCount - 1;
-  focus_ = (focus_ + step) % kFocusCount;
+  Node* m = menu();
+  for (size_t tried = 0; tried < kFocusCount; ++tried) {
+    focus_ = (focus_ + step) % kFocusCount;
+    Node* button = m ? m->find_child(kFocusOrder[focus_]) : nullptr;
+    if (button && button->active_self()) break;
+  }
   show_focus();
 }
 
@@ -292,6 +309,7 @@ void PauseMenu::title_fun() {
 }
 
 void PauseMenu::quit_fun() {
+  if (!can_quit()) return;
   save_unless_ended();
   scene().platform().log("pause menu: quit");
   scene().platform().quit();
