@@ -386,7 +386,7 @@ Module.corvina = (function () {
   };
   // For the page's tests: the audio context's state and the clips that are sounding.
   corvina.audioState = function () {
-    return { context: audio ? audio.state : 'none',
+    return { context: audio ? audio.state : 'none', master: master ? master.gain.value : 1,
              sounding: players.filter(function (p) { return p.source; }).map(function (p) { return p.clip; }) };
   };
   // The game's master volume, and the host page's mute over it.
