@@ -121,10 +121,6 @@ EMSCRIPTEN_KEEPALIVE void corvina_pointer(int kind, float x, float y) {
   game->scene->input().push_pointer({k, {x, y}});
 }
 
-EMSCRIPTEN_KEEPALIVE void corvina_back_key() {
-  if (game && !game->held) game->scene->input().push_key(corvina::Key::back);
-}
-
 /// A key that goes down for one frame: 0 back (Escape), 1 confirm (Enter), 2 up, 3 down.
 EMSCRIPTEN_KEEPALIVE void corvina_key(int key) {
   constexpr corvina::Key kKeys[] = {corvina::Key::back, corvina::Key::confirm, corvina::Key::up,
