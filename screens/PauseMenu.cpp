@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/Sound/AudioManager.h"
 #include "core/global.h"
@@ -87,14 +88,38 @@ void PauseMenu::start() {
   }
   if (!can_quit()) {
     if (Node* quit = canvas.find("GameComplete/desktop_buttons/Quit")) quit->set_active(false);
-    if (Node* m = menu())
-      if (Node* quit = m->find_child("Quit")) quit->set_active(false);
+    drop_button("Quit");
   }
+  if (!scene().platform().can_fullscreen()) drop_button("Fullscreen");
   std::string why;
   settings_ = read_settings_file(settings_path(scene().platform().data_folder()), why);
   if (!why.empty()) scene().platform().log_warning(why);
   apply_settings();
   if (Node* m = menu()) m->set_active(false);
+}
+
+void PauseMenu::drop_button(const char* name) {
+  // The buttons of its column below it move up into its place, so the column keeps no gap.
+  Node* m = menu();
+  Node* gone = m ? m->find_child(name) : nullptr;
+  if (!gone || !gone->active_self()) return;
+  gone->set_active(false);
+  const Vec3 at = gone->local_position();
+  std::vector<Node*> below;
+  for (const auto& child : m->children()) {
+    Node* n = child.get();
+    if (n->active_self() && n->button() && n->local_position().x == at.x &&
+        n->local_position().y < at.y)
+      below.push_back(n);
+  }
+  std::sort(below.begin(), below.end(),
+            [](Node* a, Node* b) { return a->local_position().y > b->local_position().y; });
+  Vec3 free = at;
+  for (Node* n : below) {
+    const Vec3 was = n->local_position();
+    n->set_local_position({was.x, free.y, was.z});
+    free.y = was.y;
+  }
 }
 
 void PauseMenu::apply_settings() {

@@ -8,8 +8,9 @@
 // screen plays again.
 //
 // The choices are kept in the settings file (core/settings_file.h) and applied at start-up.
-// The web page has the same menu without Quit (a page is closed by its tab); its settings file
-// lives in the browser's storage with the save. On Android the menu and its button stay off and
+// The web page has the same menu without Quit (a page is closed by its tab), and without
+// Fullscreen where the browser has none; its settings file lives in the browser's storage with
+// the save. On Android the menu and its button stay off and
 // nothing here acts: the phone has its own back-key rules.
 
 #include <string>
@@ -63,6 +64,8 @@ class PauseMenu : public Behaviour {
  private:
   bool active_here() const;
   bool can_quit() const;
+  /// Switches a button of the menu off for good (one the platform cannot do).
+  void drop_button(const char* name);
   Node* menu() const;
   void show_menu(bool open);
   void apply_settings();

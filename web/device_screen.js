@@ -64,6 +64,7 @@
 
   window.corvinaScreen = {
     fullscreen: function () { return !!element(); },
+    available: available,
     setFullscreen: function (on) {
       wished = on;
       if (!on) leave();

@@ -24,6 +24,7 @@ EM_JS(void, corvina_js_run_script, (const char* text),
 EM_JS(void, corvina_js_restart, (), { Module.corvina.restart(); });
 EM_JS(int, corvina_js_fullscreen, (), { return Module.corvina.fullscreen(); });
 EM_JS(void, corvina_js_set_fullscreen, (int on), { Module.corvina.setFullscreen(on); });
+EM_JS(int, corvina_js_can_fullscreen, (), { return Module.corvina.canFullscreen(); });
 EM_JS(void, corvina_js_set_cursor, (const char* path, float x, float y),
       { Module.corvina.setCursor(UTF8ToString(path), x, y); });
 // clang-format on
@@ -90,6 +91,10 @@ bool WebPlatform::fullscreen() const {
 
 void WebPlatform::set_fullscreen(bool on) {
   corvina_js_set_fullscreen(on ? 1 : 0);
+}
+
+bool WebPlatform::can_fullscreen() const {
+  return corvina_js_can_fullscreen() != 0;
 }
 
 void WebPlatform::log(std::string_view line) {

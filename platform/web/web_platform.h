@@ -75,6 +75,8 @@ class WebPlatform : public Platform {
   /// Asks the browser for the page's fullscreen (and, on a phone, the landscape lock), or
   /// leaves it. A browser that wants a press for it gets it at the player's next press.
   void set_fullscreen(bool on) override;
+  /// The browser has the page's fullscreen (an iPhone's has not; nor a frame not allowed it).
+  bool can_fullscreen() const override;
   void log(std::string_view line) override;
   void log_warning(std::string_view line) override;
   void set_cursor(const Texture& image, Vec2 hot_spot, CursorMode mode) override;

@@ -437,6 +437,7 @@ Module.corvina = (function () {
   function deviceScreen() { return window.corvinaScreen || null; }
   corvina.fullscreen = function () { const d = deviceScreen(); return d && d.fullscreen() ? 1 : 0; };
   corvina.setFullscreen = function (on) { const d = deviceScreen(); if (d) d.setFullscreen(!!on); };
+  corvina.canFullscreen = function () { const d = deviceScreen(); return d && d.available() ? 1 : 0; };
 
   // --- The page --------------------------------------------------------------------------
 

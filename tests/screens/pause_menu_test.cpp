@@ -195,6 +195,34 @@ TEST_F(PauseMenuGame, AWindowThatCannotGoFullscreenLeavesTheChoiceAsItWas) {
   EXPECT_FALSE(read_settings_file(settings_path(folder_.path()), why).fullscreen);
 }
 
+// A browser without the page's fullscreen (an iPhone's).
+class NeverFullscreenPlatform : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  bool can_fullscreen() const override { return false; }
+};
+
+TEST_F(PauseMenuGame, WhereFullscreenNeverComesTheMenuDropsItsButtonAndClosesTheGap) {
+  launch(PlatformKind::web);
+  const Vec3 fullscreen_at = node("Pause/menu/Fullscreen").local_position();
+  const Vec3 hint_at = node("Pause/menu/Hint").local_position();
+  scene_.reset();
+  Global::reset_world_state();
+  platform_ = std::make_unique<NeverFullscreenPlatform>(PlatformKind::web, folder_.path(), 7);
+  scene_ = load_scene(default_scene_path(), *platform_, game_behaviours());
+  scene_->begin();
+  frames(3);
+  new_game();
+  key(Key::back);
+  ASSERT_TRUE(node("Pause/menu").active_in_hierarchy());
+  EXPECT_FALSE(node("Pause/menu/Fullscreen").active_in_hierarchy());
+  EXPECT_EQ(node("Pause/menu/Hint").local_position(), fullscreen_at);
+  EXPECT_EQ(node("Pause/menu/Title").local_position(), hint_at);
+  auto* menu = scene_->find_active<PauseMenu>();
+  for (int i = 0; i < 3; ++i) key(Key::up);
+  EXPECT_EQ(menu->focused(), "effects_up") << "up from Resume: Title, Hint, then past Fullscreen";
+}
+
 struct OtherPlatformCase {
   const char* name;
   PlatformKind kind;

@@ -193,3 +193,21 @@ test('the menu by touch on a phone: fullscreen with the landscape lock asked, th
     await context.closeAll();
   }
 });
+
+test('a browser without the page\'s fullscreen (an iPhone\'s) gets a menu without Fullscreen', async () => {
+  const context = await s.startBrowser(kPhone);
+  await context.addInitScript(() => {
+    for (const name of ['fullscreenEnabled', 'webkitFullscreenEnabled'])
+      Object.defineProperty(Document.prototype, name, { get: () => false });
+  });
+  try {
+    const page = await s.openGame(context, server.origin + '/?clock=manual');
+    await newGame(page, 'touch');
+    await s.tapNode(page, 'Pause/pause_button', 'touch');
+    assert.equal(await s.nodeActive(page, 'Pause/menu/Fullscreen'), false);
+    await s.tapNode(page, 'Pause/menu/Hint', 'touch');
+    assert.notEqual(await s.nodeText(page, 'Pause/menu/hint_text'), '', 'Hint, moved up, takes the tap');
+  } finally {
+    await context.closeAll();
+  }
+});
