@@ -78,7 +78,22 @@ test('offline after one visit, and a new build replaces the cache with the saves
     await s.reload(page);
     await untilWorkerWaits(page);
     assert.ok(Object.keys(await cachesOf(page)).length === 2, 'both builds are cached meanwhile');
+    // The browser lets the new worker take over once it has seen the old build's page go; a
+    // page opened before that would still be the old build's (a real player's next visit
+    // comes later). The browser's own worker reports say when.
+    const blank = await context.newPage();
+    const cdp = await context.newCDPSession(blank);
+    const oldBuildGone = new Promise((resolve) => {
+      cdp.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
+        if (versions.some((v) => v.status === 'redundant')) resolve();
+      });
+    });
+    await cdp.send('ServiceWorker.enable');
     await page.close();
+    let timer;
+    await Promise.race([oldBuildGone, new Promise((resolve, reject) => {
+      timer = setTimeout(() => reject(new Error('the old build\'s worker stayed after its page closed')), 20000);
+    })]).finally(() => clearTimeout(timer));
     // The next visit is the new build's, with the old cache gone and the save still there.
     const next = await s.openGame(context, server.origin + '/?clock=manual');
     const replaced = await untilCaches(next, (c) => Object.keys(c).length === 1 && c['corvina-site-a-newer-build'] === files);
