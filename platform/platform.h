@@ -82,6 +82,8 @@ class Platform {
   /// The window fills the screen. A backend without a window keeps the choice and shows nothing.
   virtual bool fullscreen() const { return fullscreen_; }
   virtual void set_fullscreen(bool on) { fullscreen_ = on; }
+  /// False where fullscreen can never come (a browser without the page's fullscreen).
+  virtual bool can_fullscreen() const { return true; }
   /// One plain text line of the platform log.
   virtual void log(std::string_view line) = 0;
   virtual void log_warning(std::string_view line) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/Sound/AudioManager.h"
 #include "core/global.h"
@@ -58,7 +59,14 @@ Node& canvas_node(Global& global) {
 }  // namespace
 
 bool PauseMenu::active_here() const {
-  return global_ && scene().platform().kind() == PlatformKind::desktop;
+  if (!global_) return false;
+  const PlatformKind kind = scene().platform().kind();
+  return kind == PlatformKind::desktop || kind == PlatformKind::web;
+}
+
+bool PauseMenu::can_quit() const {
+  // A page is closed by its tab, never by the game.
+  return scene().platform().kind() != PlatformKind::web;
 }
 
 Node* PauseMenu::menu() const {
@@ -74,14 +82,42 @@ void PauseMenu::start() {
   global_ = Global::find(node());
   Node& canvas = global_ ? canvas_node(*global_) : node().root();
   if (!active_here()) {
-    // The web page and the phone keep their own rules and their own end screens' buttons; the
-    // menu is the desktop's.
+    // The phone keeps its own back-key rules and its own end screen's buttons.
     if (Node* buttons = canvas.find("GameComplete/desktop_buttons")) buttons->set_active(false);
     node().set_active(false);
     return;
   }
+  if (!can_quit()) {
+    if (Node* quit = canvas.find("GameComplete/desktop_buttons/Quit")) quit->set_active(false);
+    drop_button("Quit");
+  }
+  if (!scene().platform().can_fullscreen()) drop_button("Fullscreen");
   apply_settings();
   if (Node* m = menu()) m->set_active(false);
+}
+
+void PauseMenu::drop_button(const char* name) {
+  // The buttons of its column below it move up into its place, so the column keeps no gap.
+  Node* m = menu();
+  Node* gone = m ? m->find_child(name) : nullptr;
+  if (!gone || !gone->active_self()) return;
+  gone->set_active(false);
+  const Vec3 at = gone->local_position();
+  std::vector<Node*> below;
+  for (const auto& child : m->children()) {
+    Node* n = child.get();
+    if (n->active_self() && n->button() && n->local_position().x == at.x &&
+        n->local_position().y < at.y)
+      below.push_back(n);
+  }
+  std::sort(below.begin(), below.end(),
+            [](Node* a, Node* b) { return a->local_position().y > b->local_position().y; });
+  Vec3 free = at;
+  for (Node* n : below) {
+    const Vec3 was = n->local_position();
+    n->set_local_position({was.x, free.y, was.z});
+    free.y = was.y;
+  }
 }
 
 void PauseMenu::apply_settings() {
@@ -212,8 +248,14 @@ std::string PauseMenu::focused() const {
 }
 
 void PauseMenu::move_focus(int by) {
+  // Buttons the platform has switched off (Quit on the web) are stepped over.
   const size_t step = by > 0 ? 1 : kFocusCount - 1;
-  focus_ = (focus_ + step) % kFocusCount;
+  Node* m = menu();
+  for (size_t tried = 0; tried < kFocusCount; ++tried) {
+    focus_ = (focus_ + step) % kFocusCount;
+    Node* button = m ? m->find_child(kFocusOrder[focus_]) : nullptr;
+    if (button && button->active_self()) break;
+  }
   show_focus();
 }
 
@@ -305,6 +347,7 @@ void PauseMenu::title_fun() {
 }
 
 void PauseMenu::quit_fun() {
+  if (!can_quit()) return;
   save_unless_ended();
   scene().platform().log("pause menu: quit");
   scene().platform().quit();

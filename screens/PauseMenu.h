@@ -1,15 +1,17 @@
 #pragma once
-// The desktop's pause menu, drawn by the game over whatever shows. Escape closes an open
-// close-up or inner view as its close button would; with none open it opens the menu, and in
-// the menu it resumes. The corner button opens it with the mouse, in every room and on the end
-// screen. The menu switches the sound, sets the music and effects volumes, switches fullscreen,
-// gives graded hints from the hint table, goes back to the title (the progress is saved, so a
-// fresh start offers Resume) and quits. Enter on the end screen plays again.
+// The pause menu of the desktop and the web page, drawn by the game over whatever shows.
+// Escape closes an open close-up or inner view as its close button would; with none open it
+// opens the menu, and in the menu it resumes. The corner button opens it with the mouse or a
+// finger, in every room and on the end screen. The menu switches the sound, sets the music and
+// effects volumes, switches fullscreen, gives graded hints from the hint table, goes back to the
+// title (the progress is saved, so a fresh start offers Resume) and quits. Enter on the end
+// screen plays again.
 //
 // The choices are the player's settings (core/player_settings.h), kept in the settings file and
-// applied at start-up; its Sound is the same switch as the hall's speaker button.
-// On the web and Android the menu and its button stay off and nothing here acts: those
-// platforms have their own back-key rules.
+// applied at start-up; its Sound is the same switch as the hall's speaker button. The web page
+// has the same menu without Quit (a page is closed by its tab), and without Fullscreen where the
+// browser has none; its settings file lives in the browser's storage with the save. On Android
+// the menu and its button stay off and nothing here acts: the phone has its own back-key rules.
 
 #include <string>
 
@@ -62,6 +64,9 @@ class PauseMenu : public Behaviour {
 
  private:
   bool active_here() const;
+  bool can_quit() const;
+  /// Switches a button of the menu off for good (one the platform cannot do).
+  void drop_button(const char* name);
   Node* menu() const;
   void show_menu(bool open);
   void apply_settings();

@@ -1,6 +1,6 @@
 // The game in a browser page: the web platform, the canvas renderer and the browser's fetch,
 // one frame per animation frame of the page. The page (web/index.html) hands pointer presses,
-// the back key and its domain in through the exported functions below.
+// the keys and its domain in through the exported functions below.
 
 #include <emscripten.h>
 
@@ -101,6 +101,8 @@ void WebGame::advance(float seconds) {
 void WebGame::hold(bool on) {
   // The time the page spent hidden is no step of the game's.
   if (held && !on) last_frame_ms = emscripten_get_now();
+  // A key let go while the game was held never reaches it: Space is up when it goes on.
+  if (on) scene->input().set_key_held(Key::highlight, false);
   held = on;
 }
 
@@ -119,8 +121,19 @@ EMSCRIPTEN_KEEPALIVE void corvina_pointer(int kind, float x, float y) {
   game->scene->input().push_pointer({k, {x, y}});
 }
 
-EMSCRIPTEN_KEEPALIVE void corvina_back_key() {
-  if (game && !game->held) game->scene->input().push_key(corvina::Key::back);
+/// A key that goes down for one frame: 0 back (Escape), 1 confirm (Enter), 2 up, 3 down.
+EMSCRIPTEN_KEEPALIVE void corvina_key(int key) {
+  constexpr corvina::Key kKeys[] = {corvina::Key::back, corvina::Key::confirm, corvina::Key::up,
+                                    corvina::Key::down};
+  if (!game || game->held || key < 0 || key > 3) return;
+  game->scene->input().push_key(kKeys[key]);
+}
+
+/// Space, held to frame what can be tapped: 1 down, 0 up. Letting go always reaches the game,
+/// held or not, so that no highlight outlasts the key.
+EMSCRIPTEN_KEEPALIVE void corvina_highlight_key(int down) {
+  if (!game || (down && game->held)) return;
+  game->scene->input().set_key_held(corvina::Key::highlight, down != 0);
 }
 
 /// 1 while the page is hidden or its host has paused the game, 0 when it plays.

@@ -75,6 +75,15 @@ EMSCRIPTEN_KEEPALIVE int corvina_node_active(const char* path) {
   return n->active_in_hierarchy() ? 1 : 0;
 }
 
+/// The text the node's text element shows ("" for a node without one or none at the path);
+/// the string is the game's until the next call.
+EMSCRIPTEN_KEEPALIVE const char* corvina_node_text(const char* path) {
+  static std::string text;
+  corvina::Node* n = corvina::node_at(path);
+  text = n && n->text() ? n->text()->text : "";
+  return text.c_str();
+}
+
 /// 1: the game runs only when corvina_advance asks; 0: on the page's clock.
 EMSCRIPTEN_KEEPALIVE void corvina_set_manual_clock(int manual) {
   if (auto* g = corvina::web_game()) g->manual_clock = manual != 0;

@@ -86,9 +86,10 @@ set_target_properties(corvina_web PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BI
 # serve, and the service worker that keeps them for a visit with no network.
 set(CORVINA_SITE ${CMAKE_BINARY_DIR}/site)
 set(CORVINA_SITE_FILES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page_functions.js
-  ${CMAKE_SOURCE_DIR}/web/embedding.js ${CMAKE_SOURCE_DIR}/web/corvina_sans.woff2
+  ${CMAKE_SOURCE_DIR}/web/embedding.js ${CMAKE_SOURCE_DIR}/web/device_screen.js
+  ${CMAKE_SOURCE_DIR}/web/corvina_sans.woff2
   ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/host_example.html)
-set(CORVINA_SITE_CACHED index.html page_functions.js embedding.js corvina_sans.woff2
+set(CORVINA_SITE_CACHED index.html page_functions.js embedding.js device_screen.js corvina_sans.woff2
   manifest.webmanifest icon-128.png icon-256.png corvina_web.js corvina_web.wasm corvina_web.data)
 add_custom_command(OUTPUT ${CORVINA_SITE}/stamp
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CORVINA_SITE}

@@ -21,6 +21,10 @@ EM_JS(void, corvina_js_call_page, (const char* name),
       { Module.corvina.callPage(UTF8ToString(name)); });
 EM_JS(void, corvina_js_run_script, (const char* text),
       { Module.corvina.runScript(UTF8ToString(text)); });
+EM_JS(void, corvina_js_restart, (), { Module.corvina.restart(); });
+EM_JS(int, corvina_js_fullscreen, (), { return Module.corvina.fullscreen(); });
+EM_JS(void, corvina_js_set_fullscreen, (int on), { Module.corvina.setFullscreen(on); });
+EM_JS(int, corvina_js_can_fullscreen, (), { return Module.corvina.canFullscreen(); });
 EM_JS(void, corvina_js_set_cursor, (const char* path, float x, float y),
       { Module.corvina.setCursor(UTF8ToString(path), x, y); });
 // clang-format on
@@ -74,6 +78,23 @@ int WebPlatform::random_int(int min, int max) {
 
 void WebPlatform::open_url(std::string_view address) {
   page_.open_new_tab(address);
+}
+
+void WebPlatform::restart() {
+  note_restart();
+  corvina_js_restart();
+}
+
+bool WebPlatform::fullscreen() const {
+  return corvina_js_fullscreen() != 0;
+}
+
+void WebPlatform::set_fullscreen(bool on) {
+  corvina_js_set_fullscreen(on ? 1 : 0);
+}
+
+bool WebPlatform::can_fullscreen() const {
+  return corvina_js_can_fullscreen() != 0;
 }
 
 void WebPlatform::log(std::string_view line) {

@@ -67,6 +67,16 @@ class WebPlatform : public Platform {
   /// A page cannot close itself; the request is remembered and the frames stop.
   void quit() override { quit_ = true; }
   bool quit_requested() const override { return quit_; }
+  /// A fresh start is a reload of the page, once the data folder's writes to the browser's
+  /// storage have ended; the game is held meanwhile.
+  void restart() override;
+  /// The page's fullscreen (the browser's own F11 is not the page's).
+  bool fullscreen() const override;
+  /// Asks the browser for the page's fullscreen (and, on a phone, the landscape lock), or
+  /// leaves it. A browser that wants a press for it gets it at the player's next press.
+  void set_fullscreen(bool on) override;
+  /// The browser has the page's fullscreen (an iPhone's has not; nor a frame not allowed it).
+  bool can_fullscreen() const override;
   void log(std::string_view line) override;
   void log_warning(std::string_view line) override;
   void set_cursor(const Texture& image, Vec2 hot_spot, CursorMode mode) override;

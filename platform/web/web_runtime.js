@@ -27,7 +27,12 @@ Module.corvina = (function () {
       try { target = FS.lookupPath(newPath).node; } catch (e) { target = null; }
       if (target && !FS.isDir(target.mode) && FS.lookupPath(oldPath).node !== target)
         FS.unlink(newPath);
-      return rename.call(FS, oldPath, newPath);
+      const result = rename.call(FS, oldPath, newPath);
+      // Every file of the game is written beside and renamed into place: the settings, which
+      // call no SyncFiles, reach the browser's storage this way (a save's own SyncFiles in the
+      // same call makes this one needless).
+      if (inDataFolder(newPath)) syncAfterThisCall();
+      return result;
     };
   }
 
@@ -66,16 +71,21 @@ Module.corvina = (function () {
   // True while a write to IndexedDB is asked for or running.
   corvina.syncing = function () { return syncing || syncAgain || syncSoon; };
 
+  function inDataFolder(path) { return String(path).indexOf(kDataFolder + '/') === 0; }
+  // A write once the file system call under way has ended (a rename may be half done), unless
+  // one has begun by then.
+  function syncAfterThisCall() {
+    if (syncSoon || !storageKept) return;
+    syncSoon = true;
+    queueMicrotask(function () { if (syncSoon) corvina.syncData(); });
+  }
+
   // A deleted save has to leave the browser's storage too, or the next visit finds it again.
   function syncDeletions() {
     const unlink = FS.unlink;
     FS.unlink = function (path) {
       const result = unlink.call(FS, path);
-      // After the file system call that deleted it has ended (a rename may be under way).
-      if (String(path).indexOf(kDataFolder + '/') === 0 && !syncSoon && storageKept) {
-        syncSoon = true;
-        queueMicrotask(corvina.syncData);
-      }
+      if (inDataFolder(path)) syncAfterThisCall();
       return result;
     };
   }
@@ -376,7 +386,7 @@ Module.corvina = (function () {
   };
   // For the page's tests: the audio context's state and the clips that are sounding.
   corvina.audioState = function () {
-    return { context: audio ? audio.state : 'none',
+    return { context: audio ? audio.state : 'none', master: master ? master.gain.value : 1,
              sounding: players.filter(function (p) { return p.source; }).map(function (p) { return p.clip; }) };
   };
   // The game's master volume, and the host page's mute over it.
@@ -407,6 +417,27 @@ Module.corvina = (function () {
     corvina.note('web: the game is ' + (now ? 'held (' + Array.from(held).join(', ') + ')' : 'going on'));
   };
   corvina.held = function () { return Array.from(held); };
+
+  // A fresh start (the menu's Title, the end screen's Play again) is a new page, as it is a new
+  // process on the desktop: the page reloads once what the game wrote is in the browser's
+  // storage, and nothing reaches the game meanwhile.
+  corvina.restart = function () {
+    corvina.hold('restart', true);
+    (function reloadOnceKept() {
+      if (corvina.syncing()) { setTimeout(reloadOnceKept, 20); return; }
+      corvina.note('web: a fresh start: the page reloads');
+      location.reload();
+    })();
+  };
+
+  // --- Fullscreen ------------------------------------------------------------------------
+
+  // The page's own (web/device_screen.js): the page's fullscreen and, on a phone, the landscape
+  // lock. A page without it has neither.
+  function deviceScreen() { return window.corvinaScreen || null; }
+  corvina.fullscreen = function () { const d = deviceScreen(); return d && d.fullscreen() ? 1 : 0; };
+  corvina.setFullscreen = function (on) { const d = deviceScreen(); if (d) d.setFullscreen(!!on); };
+  corvina.canFullscreen = function () { const d = deviceScreen(); return d && d.available() ? 1 : 0; };
 
   // --- The page --------------------------------------------------------------------------
 

@@ -268,6 +268,34 @@ TEST_F(PauseMenuGame, TheTitlesQuitButtonsEndTheRunAndLeaveTheSave) {
   }
 }
 
+// A browser without the page's fullscreen (an iPhone's).
+class NeverFullscreenPlatform : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  bool can_fullscreen() const override { return false; }
+};
+
+TEST_F(PauseMenuGame, WhereFullscreenNeverComesTheMenuDropsItsButtonAndClosesTheGap) {
+  launch(PlatformKind::web);
+  const Vec3 fullscreen_at = node("Pause/menu/Fullscreen").local_position();
+  const Vec3 hint_at = node("Pause/menu/Hint").local_position();
+  scene_.reset();
+  Global::reset_world_state();
+  platform_ = std::make_unique<NeverFullscreenPlatform>(PlatformKind::web, folder_.path(), 7);
+  scene_ = load_scene(default_scene_path(), *platform_, game_behaviours());
+  scene_->begin();
+  frames(3);
+  new_game();
+  key(Key::back);
+  ASSERT_TRUE(node("Pause/menu").active_in_hierarchy());
+  EXPECT_FALSE(node("Pause/menu/Fullscreen").active_in_hierarchy());
+  EXPECT_EQ(node("Pause/menu/Hint").local_position(), fullscreen_at);
+  EXPECT_EQ(node("Pause/menu/Title").local_position(), hint_at);
+  auto* menu = scene_->find_active<PauseMenu>();
+  for (int i = 0; i < 3; ++i) key(Key::up);
+  EXPECT_EQ(menu->focused(), "effects_up") << "up from Resume: Title, Hint, then past Fullscreen";
+}
+
 struct OtherPlatformCase {
   const char* name;
   PlatformKind kind;
@@ -311,8 +339,64 @@ TEST_P(PauseMenuElsewhere, TheTitleOffersNoQuitAndEscapeThereAsksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PauseMenuElsewhere,
-                         ::testing::Values(OtherPlatformCase{"Web", PlatformKind::web},
-                                           OtherPlatformCase{"Android", PlatformKind::android}),
+                         ::testing::Values(OtherPlatformCase{"Android", PlatformKind::android}),
+                         test_support::CaseName());
+
+// The desktop and the web page have the same menu, less Quit on the web (a page is closed by its
+// tab): the keyboard's focus steps over the missing button, the end screen offers Play again
+// alone, and a quit asked for all the same does nothing.
+struct MenuPlatformCase {
+  const char* name;
+  PlatformKind kind;
+  bool offers_quit;
+};
+
+class PauseMenuOnEachPlatform : public PauseMenuGame,
+                                public ::testing::WithParamInterface<MenuPlatformCase> {};
+
+TEST_P(PauseMenuOnEachPlatform, TheMenuOffersWhatThePlatformCanDo) {
+  launch(GetParam().kind);
+  new_game();
+  tap("Pause/pause_button");
+  ASSERT_TRUE(node("Pause/menu").active_in_hierarchy());
+  auto* menu = scene_->find_active<PauseMenu>();
+  EXPECT_EQ(node("Pause/menu/Quit").active_in_hierarchy(), GetParam().offers_quit);
+  key(Key::up);
+  EXPECT_EQ(menu->focused(), GetParam().offers_quit ? "Quit" : "Title") << "up from Resume";
+  key(Key::down);
+  EXPECT_EQ(menu->focused(), "Resume");
+
+  click("Pause/menu/Sound");
+  std::string why;
+  EXPECT_FALSE(read_settings_file(settings_path(folder_.path()), why).sound_on);
+  menu->quit_fun();
+  EXPECT_EQ(platform_->quit_requested(), GetParam().offers_quit);
+
+  key(Key::back);
+  reach_end_screen();
+  EXPECT_TRUE(node("GameComplete/desktop_buttons/Play_again").active_in_hierarchy());
+  EXPECT_EQ(node("GameComplete/desktop_buttons/Quit").active_in_hierarchy(),
+            GetParam().offers_quit);
+}
+
+TEST_P(PauseMenuOnEachPlatform, EscapeClosesACloseUpThenOpensTheMenuAndTitleAsksForAFreshStart) {
+  launch(GetParam().kind);
+  new_game();
+  tap("Bg1/zoom1");
+  ASSERT_TRUE(Global::zoom);
+  key(Key::back);
+  EXPECT_FALSE(Global::zoom) << "Escape closes the close-up first";
+  EXPECT_FALSE(node("Pause/menu").active_in_hierarchy());
+  key(Key::back);
+  ASSERT_TRUE(node("Pause/menu").active_in_hierarchy());
+  click("Pause/menu/Title");
+  EXPECT_TRUE(platform_->restart_requested());
+  EXPECT_TRUE(save_exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PauseMenuOnEachPlatform,
+                         ::testing::Values(MenuPlatformCase{"Desktop", PlatformKind::desktop, true},
+                                           MenuPlatformCase{"Web", PlatformKind::web, false}),
                          test_support::CaseName());
 
 // What each platform's instructions page must name, and what it must not promise.
@@ -350,8 +434,9 @@ INSTANTIATE_TEST_SUITE_P(
                                        {"touch"}},
                       InstructionsCase{"Web",
                                        PlatformKind::web,
-                                       {"Space", "eye button", "blue corners", "cross", "notebook"},
-                                       {"Escape", "pause", "Hint"}},
+                                       {"Space", "eye button", "blue corners", "Escape",
+                                        "pause button", "Hint", "cross", "notebook"},
+                                       {"touch"}},
                       InstructionsCase{
                           "Android",
                           PlatformKind::android,

@@ -33,9 +33,9 @@ async function cachesOf(page) {
   });
 }
 
-async function untilCaches(page, test, polls = 200) {
+async function untilCaches(page, test) {
   let seen;
-  for (let i = 0; i < polls; ++i) {
+  for (let i = 0; i < 200; ++i) {
     seen = await cachesOf(page);
     if (test(seen)) return seen;
     await page.waitForTimeout(50);
@@ -78,22 +78,25 @@ test('offline after one visit, and a new build replaces the cache with the saves
     await s.reload(page);
     await untilWorkerWaits(page);
     assert.ok(Object.keys(await cachesOf(page)).length === 2, 'both builds are cached meanwhile');
+    // The browser lets the new worker take over once it has seen the old build's page go; a
+    // page opened before that would still be the old build's (a real player's next visit
+    // comes later). The browser's own worker reports say when.
+    const blank = await context.newPage();
+    const cdp = await context.newCDPSession(blank);
+    const oldBuildGone = new Promise((resolve) => {
+      cdp.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
+        if (versions.some((v) => v.status === 'redundant')) resolve();
+      });
+    });
+    await cdp.send('ServiceWorker.enable');
     await page.close();
-    // The next visit is the new build's, with the old cache gone and the save still there. The
-    // old worker hands over only once its last page has gone, which the browser notes a moment
-    // after the close: a visit in that moment is still the old build's, and the one after it
-    // the new one's.
-    const newOnly = (c) => Object.keys(c).length === 1 && c['corvina-site-a-newer-build'] === files;
-    let next, replaced;
-    for (let visit = 1; !replaced; ++visit) {
-      next = await s.openGame(context, server.origin + '/?clock=manual');
-      if (visit === 5) {
-        replaced = await untilCaches(next, newOnly);
-        break;
-      }
-      replaced = await untilCaches(next, newOnly, 40).catch(() => null);
-      if (!replaced) await next.close();
-    }
+    let timer;
+    await Promise.race([oldBuildGone, new Promise((resolve, reject) => {
+      timer = setTimeout(() => reject(new Error('the old build\'s worker stayed after its page closed')), 20000);
+    })]).finally(() => clearTimeout(timer));
+    // The next visit is the new build's, with the old cache gone and the save still there.
+    const next = await s.openGame(context, server.origin + '/?clock=manual');
+    const replaced = await untilCaches(next, (c) => Object.keys(c).length === 1 && c['corvina-site-a-newer-build'] === files);
     assert.deepEqual(replaced, { 'corvina-site-a-newer-build': files });
     assert.equal(await next.evaluate(() => navigator.serviceWorker.controller.scriptURL.endsWith('/service_worker.js')), true);
     await playText(next, 'wait 0.25\nexpect active Title/Play_Page/Resume\n');

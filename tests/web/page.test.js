@@ -26,9 +26,10 @@ const kWindows = [
   // A wide window: bars left and right, the canvas at 1:1 in the middle, twice the pixels.
   { name: 'wide window on a high-DPI screen, mouse', viewport: { width: 1000, height: 480 }, ratio: 2,
     canvas: { left: 100, top: 0, width: 800, height: 480 }, touch: false },
-  // A tall window: bars above and below, the canvas at half size.
+  // A tall window: bars above and below, the canvas at half size. On a touch screen the page
+  // first asks to turn it (phone.test.js); the player here plays upright.
   { name: 'tall window, finger', viewport: { width: 400, height: 600 }, ratio: 1,
-    canvas: { left: 0, top: 180, width: 400, height: 240 }, touch: true },
+    canvas: { left: 0, top: 180, width: 400, height: 240 }, touch: true, upright: true },
 ];
 
 for (const w of kWindows) {
@@ -43,6 +44,7 @@ for (const w of kWindows) {
       assert.deepEqual({ left: box.left, top: box.top, width: box.width, height: box.height }, w.canvas);
       assert.deepEqual(box.store, [w.canvas.width * w.ratio, w.canvas.height * w.ratio]);
 
+      if (w.upright) await page.locator('#turn [data-turn=upright]').tap();
       await s.advance(page, 0.25);
       const [x, y] = await newGameDesignPoint(page);
       const scale = w.canvas.width / 800;

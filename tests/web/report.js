@@ -16,7 +16,7 @@ function kib(bytes) { return (bytes / 1024).toFixed(1).padStart(8) + ' KiB'; }
 async function main() {
   const parts = [['wasm', 'corvina_web.wasm'], ['js', 'corvina_web.js'], ['data', 'corvina_web.data'],
     ['font', 'corvina_sans.woff2'], ['page', 'index.html'], ['page js', 'page_functions.js'],
-    ['page js', 'embedding.js'], ['icon', 'icon-128.png'], ['manifest', 'manifest.webmanifest']];
+    ['page js', 'embedding.js'], ['page js', 'device_screen.js'], ['icon', 'icon-128.png'], ['manifest', 'manifest.webmanifest']];
   let raw = 0, gz = 0;
   console.log('Bundle                      raw        gzip');
   for (const [label, file] of parts) {

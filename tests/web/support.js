@@ -91,6 +91,11 @@ async function nodeActive(page, nodePath) {
   return v < 0 ? null : v === 1;
 }
 
+// The text the node at a slash path shows ("" when it has none).
+async function nodeText(page, nodePath) {
+  return page.evaluate((p) => Module.ccall('corvina_node_text', 'string', ['string'], [p]), nodePath);
+}
+
 // The client pixel a headless script's command aims at: a node path, or {item: N} for the
 // bar's picture of an item. Null when there is nothing to aim at.
 async function aim(page, target) {
@@ -115,4 +120,26 @@ async function advance(page, seconds) {
   await page.evaluate((s) => Module._corvina_advance(s), seconds);
 }
 
-module.exports = { verbose, startServer, startBrowser, openGame, reload, nodeActive, aim, advance, kSite };
+// Presses and releases the node at a slash path as a player would, with the mouse or a finger
+// (`how`: 'mouse' or 'touch'), then runs the game a little (manual-clock pages only).
+async function tapNode(page, nodePath, how = 'mouse') {
+  const at = await aim(page, nodePath);
+  if (!at) throw new Error('nothing to tap at ' + nodePath);
+  if (how === 'touch') {
+    await page.touchscreen.tap(at.x, at.y);
+  } else {
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+    await advance(page, 1 / 60);
+    await page.mouse.up();
+  }
+  await advance(page, 0.3);
+}
+
+// Waits until the page's writes to IndexedDB have ended, so that a reload finds them.
+async function untilStored(page) {
+  await page.waitForFunction(() => !Module.corvina.syncing());
+}
+
+module.exports = { verbose, startServer, startBrowser, openGame, reload, nodeActive, nodeText, aim, advance,
+  tapNode, untilStored, kSite };
