@@ -10,6 +10,7 @@
 #include "core/save/nrbf_writer.h"
 #include "core/save/save_file.h"
 #include "core/save/save_writer.h"
+#include "core/settings_file.h"
 #include "core/web_page.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -55,7 +56,9 @@ void Global::SaveGame() {
     return;
   }
   // The page makes the file permanent when SyncFiles is called, so on the web the file must be
-  // written by then: there the write stays on the frame (the web build has no threads anyway).
+  // whole in the page's file system by then: there the flush stays on the frame too (the web
+  // build has no threads anyway). Elsewhere the file is in place on return and only its flush
+  // to the disk is left to the writer's thread.
   const bool syncs = platform.kind() == PlatformKind::web;
   SaveWriter& writer = save_writer();
   writer.set_background(!syncs);
@@ -77,6 +80,8 @@ bool Global::LoadGame() {
       scene().platform().log(result.message);
       return false;
     case LoadOutcome::kLoaded:
+      // The newest file was damaged and the previous save was taken: said as a damaged one is.
+      if (!result.kept_as.empty()) scene().platform().log(result.message);
       break;
   }
   inv_arr = std::move(result.data.inv_arr);
@@ -111,7 +116,9 @@ void Global::ResetData() {
 
 void Global::RemoveInterruptedSaves() {
   Platform& platform = scene().platform();
-  const int removed = save_writer().remove_interrupted(save_file(platform));
+  // Every file the game writes by temporary file and rename: the save and the settings.
+  const int removed = save_writer().remove_interrupted(save_file(platform)) +
+                      remove_interrupted_writes(settings_path(platform.data_folder()));
   if (removed > 0)
     platform.log(
         concat("removed ", std::to_string(removed), " temporary files of interrupted saves"));

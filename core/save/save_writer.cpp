@@ -31,29 +31,45 @@ bool SaveWriter::background() const {
 
 SaveOutcome SaveWriter::save(const std::filesystem::path& path, std::vector<uint8_t> bytes) {
   std::unique_lock lock(mutex_);
-  if (!background_) {
-    // Earlier saves first, so that the files end up in the order they were asked for.
-    drain(lock);
-    running_ = true;
-    lock.unlock();
-    Job job{path, std::move(bytes)};
-    const SaveOutcome outcome = run(job);
-    lock.lock();
-    running_ = false;
-    count(outcome);
-    idle_.notify_all();
-    return outcome;
+  const SaveOutcome outcome = write(lock, path, std::move(bytes));
+  count(outcome);
+  return outcome;
+}
+
+SaveOutcome SaveWriter::write(std::unique_lock<std::mutex>& lock, const std::filesystem::path& path,
+                              std::vector<uint8_t> bytes) {
+  // The stamp tells apart the file as this writer left it from one deleted, replaced or
+  // touched since by anyone else, which is then written again.
+  if (last_ && last_->path == path && last_->bytes == bytes && stamp_of(path) == last_->stamp) {
+    return SaveOutcome::kUnchanged;
   }
-  if (!queue_.empty() && queue_.back().path == path) {
-    // Not started yet, and about to be overwritten anyway: only the newest content matters.
-    queue_.back().bytes = std::move(bytes);
-    ++counts_.replaced;
-  } else {
-    queue_.push_back(Job{path, std::move(bytes)});
+  const SaveWriteStep fail_at = fail_at_;
+  try {
+    if (!background_) {
+      // Earlier flushes first, so that nothing of an older save reaches the disk after this.
+      drain(lock);
+      const FileStamp stamp = write_save_file(path, bytes, fail_at);
+      last_ = LastWrite{path, std::move(bytes), stamp};
+      return SaveOutcome::kWritten;
+    }
+    // Only the game's thread writes and renames, so the lock may stay held: what it keeps
+    // waiting is a flush that is about to start, never one under way (see flush_front).
+    ReplacedFile file = replace_save_file(path, bytes, fail_at);
+    last_ = LastWrite{path, std::move(bytes), file.stamp()};
+    if (queue_.size() >= kMostPendingFlushes) {
+      queue_.pop_front();
+      ++counts_.replaced;
+    }
+    queue_.push_back(std::move(file));
+    if (!thread_.joinable()) thread_ = std::thread([this] { thread_main(); });
+    work_.notify_one();
+    return SaveOutcome::kWritten;
+  } catch (const std::exception& e) {
+    // The file is the older one again (or none), whatever it was before.
+    last_.reset();
+    failures_.emplace_back(e.what());
+    return SaveOutcome::kFailed;
   }
-  if (!thread_.joinable()) thread_ = std::thread([this] { thread_main(); });
-  work_.notify_one();
-  return SaveOutcome::kQueued;
 }
 
 void SaveWriter::finish() {
@@ -85,6 +101,11 @@ SaveWriterCounts SaveWriter::counts() const {
   return counts_;
 }
 
+int SaveWriter::pending_flushes() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(queue_.size()) + (flushing_ ? 1 : 0);
+}
+
 void SaveWriter::hold(bool held) {
   std::lock_guard lock(mutex_);
   held_ = held;
@@ -95,31 +116,6 @@ void SaveWriter::fail_writes_at(SaveWriteStep step) {
   std::unique_lock lock(mutex_);
   drain(lock);
   fail_at_ = step;
-}
-
-SaveOutcome SaveWriter::run(Job& job) {
-  // The stamp tells apart the file as this writer left it from one deleted, replaced or
-  // touched since by anyone else, which is then written again.
-  if (last_ && last_->path == job.path && last_->bytes == job.bytes &&
-      stamp_of(job.path) == last_->stamp) {
-    return SaveOutcome::kUnchanged;
-  }
-  SaveWriteStep fail_at;
-  {
-    std::lock_guard lock(mutex_);
-    fail_at = fail_at_;
-  }
-  try {
-    FileStamp stamp = write_save_file(job.path, job.bytes, fail_at);
-    last_ = LastWrite{std::move(job.path), std::move(job.bytes), stamp};
-    return SaveOutcome::kWritten;
-  } catch (const std::exception& e) {
-    // The file is the older one again (or none), whatever it was before.
-    last_.reset();
-    std::lock_guard lock(mutex_);
-    failures_.emplace_back(e.what());
-    return SaveOutcome::kFailed;
-  }
 }
 
 void SaveWriter::count(SaveOutcome outcome) {
@@ -133,28 +129,38 @@ void SaveWriter::count(SaveOutcome outcome) {
     case SaveOutcome::kFailed:
       ++counts_.failed;
       break;
-    case SaveOutcome::kQueued:
-      break;
   }
 }
 
-void SaveWriter::run_front(std::unique_lock<std::mutex>& lock) {
-  Job job = std::move(queue_.front());
+void SaveWriter::flush_front(std::unique_lock<std::mutex>& lock) {
+  ReplacedFile file = std::move(queue_.front());
   queue_.pop_front();
-  running_ = true;
+  flushing_ = true;
+  const SaveWriteStep fail_at = fail_at_;
   lock.unlock();
-  const SaveOutcome outcome = run(job);
+  std::string failure;
+  try {
+    file.flush(fail_at);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
   lock.lock();
-  running_ = false;
-  count(outcome);
+  flushing_ = false;
+  if (!failure.empty()) {
+    // The file holds the save for every reader, but the disk may not: the next save of the
+    // same bytes writes it again.
+    if (last_ && last_->path == file.path() && last_->stamp == file.stamp()) last_.reset();
+    failures_.push_back(std::move(failure));
+    ++counts_.failed;
+  }
   idle_.notify_all();
 }
 
 void SaveWriter::drain(std::unique_lock<std::mutex>& lock) {
   for (;;) {
-    idle_.wait(lock, [this] { return !running_; });
+    idle_.wait(lock, [this] { return !flushing_; });
     if (queue_.empty()) return;
-    run_front(lock);
+    flush_front(lock);
     work_.notify_one();
   }
 }
@@ -162,10 +168,10 @@ void SaveWriter::drain(std::unique_lock<std::mutex>& lock) {
 void SaveWriter::thread_main() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    work_.wait(lock, [this] { return stopping_ || (!held_ && !running_ && !queue_.empty()); });
+    work_.wait(lock, [this] { return stopping_ || (!held_ && !flushing_ && !queue_.empty()); });
     if (stopping_) return;
     // A finish() that drained the queue meanwhile has left nothing; the wait sees to that.
-    run_front(lock);
+    flush_front(lock);
   }
 }
 

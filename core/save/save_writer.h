@@ -1,8 +1,10 @@
 #pragma once
-// Every save of the game goes through one writer, which takes the disk work off the frame: the
-// frame hands over the encoded bytes and goes on; a thread of the writer's own writes them, in
-// order, with the temporary-file-and-rename protocol of write_save_file. Whoever reads the file
-// asks the writer to finish first, so a read always sees the newest save.
+// Every save of the game goes through one writer, which keeps the wait for the disk off the
+// frame and still has each step outlive a killed process the moment it is made: the frame
+// writes the new file and renames it over the old one (replace_save_file; the system keeps it
+// however the process ends), and a thread of the writer's own flushes it to the disk, so that a
+// power loss too keeps the last flushed save (and the previous one beside it). Whoever reads the
+// file or deletes it asks the writer to finish first.
 
 #include <condition_variable>
 #include <cstdint>
@@ -20,18 +22,19 @@ namespace corvina {
 
 /// What became of one save handed to the writer.
 enum class SaveOutcome {
-  kWritten,    ///< The file now holds the bytes.
+  kWritten,    ///< The file now holds the bytes (in the background: not yet flushed to disk).
   kUnchanged,  ///< The file already held exactly these bytes, as the writer last wrote it.
   kFailed,     ///< The write failed and the old file is as it was; see take_failures().
-  kQueued,     ///< Handed to the background thread, which writes it soon.
 };
 
 /// Counts of what the writer did with the saves it was given, since it was made.
 struct SaveWriterCounts {
   int written = 0;
   int unchanged = 0;
+  /// Saves that could not be written, and written saves whose flush to the disk failed.
   int failed = 0;
-  /// Saves dropped because a later save of the same file came before they were started.
+  /// Flushes left out because many later saves came before they were started: the newest
+  /// files are flushed, a long queue of old ones is not.
   int replaced = 0;
 };
 
@@ -52,20 +55,21 @@ class SaveWriter {
   SaveWriter(const SaveWriter&) = delete;
   SaveWriter& operator=(const SaveWriter&) = delete;
 
-  /// Writes in the background (true) or on the calling thread (false). Finishes what is pending
+  /// Flushes in the background (true) or on the calling thread (false). Finishes what is pending
   /// before it changes; a build without threads stays on the calling thread.
   void set_background(bool background);
   bool background() const;
 
-  /// Replaces the file at `path` with `bytes`. Skipped when the file is, unchanged, the one this
-  /// writer last wrote with exactly these bytes. In the background the save waits its turn
-  /// behind earlier ones, and replaces a save of the same file that has not been started.
-  /// On the calling thread it is done when this returns; a failure leaves the old file and
-  /// is kept for take_failures().
+  /// Replaces the file at `path` with `bytes`; when this returns the file holds them (or the
+  /// old content, on failure), for every reader and whatever becomes of this process. Skipped
+  /// when the file is, unchanged, the one this writer last wrote with exactly these bytes. In
+  /// the background only the flush to the disk is left to the thread; on the calling thread
+  /// the file is flushed before it is renamed (write_save_file). A failure leaves the old file
+  /// and is kept for take_failures().
   SaveOutcome save(const std::filesystem::path& path, std::vector<uint8_t> bytes);
 
-  /// Returns once every save handed over so far has been written or has failed. Does the
-  /// writes that have not been started itself, so it also ends a hold().
+  /// Returns once every save so far is flushed to the disk or has failed. Does the flushes that
+  /// have not been started itself, so it also ends a hold().
   void finish();
 
   /// Finishes, then deletes the file. Returns whether a file was there and has been removed.
@@ -81,50 +85,51 @@ class SaveWriter {
 
   SaveWriterCounts counts() const;
 
-  /// For tests: while held, the background thread starts no save, so that several can be seen
+  /// How many written saves wait for their flush to the disk.
+  int pending_flushes() const;
+
+  /// For tests: while held, the background thread starts no flush, so that several can be seen
   /// waiting; finish() still does them all.
   void hold(bool held);
   /// For tests: every write from now on fails at this step (kNone for none).
   void fail_writes_at(SaveWriteStep step);
 
  private:
-  struct Job {
-    std::filesystem::path path;
-    std::vector<uint8_t> bytes;
-  };
   struct LastWrite {
     std::filesystem::path path;
     std::vector<uint8_t> bytes;
     FileStamp stamp;
   };
+  // More flushes than this waiting: the oldest is left out, its file long replaced.
+  static constexpr size_t kMostPendingFlushes = 16;
 
-  // Runs one save; only one runs at a time, whichever thread it is on (see running_).
-  SaveOutcome run(Job& job);
+  // Writes one save on the calling thread, `lock` held on the way in and out.
+  SaveOutcome write(std::unique_lock<std::mutex>& lock, const std::filesystem::path& path,
+                    std::vector<uint8_t> bytes);
   void count(SaveOutcome outcome);
   void thread_main();
-  // Runs the queued saves on this thread until none is queued or running. Holds `lock`.
-  /// Runs the job at the front of the queue, the lock let go meanwhile and held again after.
-  void run_front(std::unique_lock<std::mutex>& lock);
+  /// Flushes the file at the front of the queue, the lock let go meanwhile and held again after.
+  void flush_front(std::unique_lock<std::mutex>& lock);
+  // Flushes the queued files on this thread until none is queued or being flushed.
   void drain(std::unique_lock<std::mutex>& lock);
 
   mutable std::mutex mutex_;
-  std::condition_variable work_;  // A save was queued, the hold ended, or the writer stops.
-  std::condition_variable idle_;  // A save has been run.
-  std::deque<Job> queue_;
-  bool running_ = false;  // A save is being written, by the thread or by finish().
+  std::condition_variable work_;  // A flush was queued, the hold ended, or the writer stops.
+  std::condition_variable idle_;  // A flush has been done.
+  std::deque<ReplacedFile> queue_;
+  bool flushing_ = false;  // A file is being flushed, by the thread or by finish().
   bool held_ = false;
   bool stopping_ = false;
   bool background_;
   SaveWriteStep fail_at_ = SaveWriteStep::kNone;
   SaveWriterCounts counts_;
   std::vector<std::string> failures_;
-  // Read and written only by the one save that runs.
   std::optional<LastWrite> last_;
   std::thread thread_;  // Started with the first background save.
 };
 
 /// The writer of this process. The world state is one per process, so is its save; a relaunch
-/// in the same process and every reader of the file meet the same pending saves. It finishes
+/// in the same process and every reader of the file meet the same pending flushes. It finishes
 /// them when the process exits normally.
 SaveWriter& save_writer();
 

@@ -1,7 +1,8 @@
-// The game's saves through the save writer: the frame hands the disk work over (on the web it
-// stays on the frame, before the page's sync), an unchanged save is not rewritten, what the
-// reader would refuse is not written, left-overs of interrupted saves go at start-up, and every
-// look at the file sees the newest save.
+// The game's saves through the save writer: a step is in the file when its handler returns on
+// every platform (the flush to the disk is left to the writer's thread except on the web, where
+// it comes before the page's sync), an unchanged save is not rewritten, what the reader would
+// refuse is not written, left-overs of interrupted writes go at start-up, and every look at the
+// file sees the newest save.
 
 #include <gtest/gtest.h>
 
@@ -36,20 +37,35 @@ class GameSaves : public CoreTest {
   }
 };
 
-TEST_F(GameSaves, OnTheDesktopTheSaveIsWrittenAfterTheHandlerAndSeenByTheNextLook) {
-  launch(PlatformKind::desktop);
+struct BranchCase {
+  const char* name;
+  PlatformKind kind;
+};
+
+class StepOnDisk : public GameSaves, public ::testing::WithParamInterface<BranchCase> {};
+
+TEST_P(StepOnDisk, WhenItsHandlerReturnsWithNoFlushRun) {
+  launch(GetParam().kind);
   save_writer().finish();
+  // No flush runs: what is in the file now is what a process killed now leaves.
   save_writer().hold(true);
   Global::obj_arr.set(7);
   global().SaveGame();
-  EXPECT_FALSE(on_disk().obj_arr[7]) << "the frame went on before the disk work";
-  // Whoever asks the controller for the file is about to read it: it is the newest save.
-  EXPECT_TRUE(decode_save_data(read_bytes(global().save_path())).obj_arr[7]);
-  // So do the script commands that read the file.
+  EXPECT_TRUE(on_disk().obj_arr[7]);
   run("set flag obj_arr 9\n"
-      "save game\n"
-      "expect saved-flag obj_arr 9\n");
+      "save game\n");
+  EXPECT_TRUE(on_disk().obj_arr[9]);
+  save_writer().hold(false);
+  // Whoever asks the controller for the file finds every flush done.
+  global().save_path();
+  EXPECT_EQ(save_writer().pending_flushes(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Branches, StepOnDisk,
+                         ::testing::Values(BranchCase{"Desktop", PlatformKind::desktop},
+                                           BranchCase{"Android", PlatformKind::android},
+                                           BranchCase{"Web", PlatformKind::web}),
+                         CaseName());
 
 TEST_F(GameSaves, OnTheWebTheFileIsWrittenBeforeThePageSyncsIt) {
   launch(PlatformKind::web);
@@ -134,22 +150,42 @@ TEST_F(GameSaves, StartUpRemovesTheTemporaryFilesOfInterruptedSaves) {
   EXPECT_TRUE(Global::obj_arr[7]);
 }
 
-TEST_F(GameSaves, ABackgroundWriteThatFailsIsLoggedOnceAndKeepsTheOldSave) {
+struct FailureCase {
+  const char* name;
+  SaveWriteStep step;
+  bool keeps_the_old_save;
+};
+
+class FailedSave : public GameSaves, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedSave, IsLoggedOnceAndTheNextSavePointWritesIt) {
   launch(PlatformKind::desktop);
   const std::vector<uint8_t> before = read_bytes(save_path());
-  save_writer().fail_writes_at(SaveWriteStep::kSyncTemp);
+  const int failed_before = save_writer().counts().failed;
+  save_writer().fail_writes_at(GetParam().step);
   Global::obj_arr.set(3);
   global().SaveGame();
   Global::FinishSaves(platform());
   const std::vector<std::string> failed = log_lines_with("save failed");
   ASSERT_EQ(failed.size(), 1u);
   EXPECT_NE(failed[0].find(save_path().string()), std::string::npos) << failed[0];
-  EXPECT_EQ(read_bytes(save_path()), before);
+  EXPECT_EQ(read_bytes(save_path()) == before, GetParam().keeps_the_old_save);
   save_writer().fail_writes_at(SaveWriteStep::kNone);
   global().SaveGame();
   EXPECT_TRUE(decode_save_data(read_bytes(save_path())).obj_arr[3]) << "the next save point";
   EXPECT_EQ(log_lines_with("save failed").size(), 1u);
+  EXPECT_EQ(save_writer().counts().failed - failed_before, 1);
 }
+
+// A write that fails leaves the old save; a flush that fails leaves the new one in the file,
+// which the next save point writes and flushes again though its bytes are the same.
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailedSave,
+    ::testing::Values(FailureCase{"CreatingTheTemporaryFile", SaveWriteStep::kCreateTemp, true},
+                      FailureCase{"WritingIt", SaveWriteStep::kWriteTemp, true},
+                      FailureCase{"RenamingIt", SaveWriteStep::kRename, true},
+                      FailureCase{"FlushingIt", SaveWriteStep::kSyncTemp, false}),
+    CaseName());
 
 TEST_F(GameSaves, ANewGameWithASaveStillPendingLeavesNoFileBehind) {
   launch();
