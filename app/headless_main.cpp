@@ -28,7 +28,11 @@ namespace {
 int run_launch(const Options& options, const HeadlessExtras& extras, int first_line,
                int relaunch_fd) {
   HeadlessPlatform platform(options.platform, options.data_dir.value_or(default_data_dir()),
-                            options.seed, [](std::string_view line) { std::cout << line << '\n'; });
+                            options.seed, [](std::string_view line) {
+                              // Line by line, also into a pipe: whoever watches the run sees each
+                              // line when it happens, and a killed run has said all it did.
+                              std::cout << line << std::endl;
+                            });
   platform.log(kVersionLine);
   std::unique_ptr<Scene> scene;
   try {
