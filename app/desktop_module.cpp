@@ -2,6 +2,7 @@
 
 #include "app/desktop_module.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,8 +18,8 @@
 #include "app/headless_main.h"
 #include "app/options.h"
 #include "app/version.h"
-#include "core/global.h"
 #include "app/window_log.h"
+#include "core/global.h"
 #include "platform/http/curl_transport.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl/desktop_loop.h"
@@ -124,7 +125,13 @@ int first_frame_png(Scene& scene, const std::filesystem::path& png) {
   return render_first_frame_png(scene, png);
 }
 
-const DesktopModule kModule{run_window, first_frame_screenshot, first_frame_png, write_screenshot};
+void show_refusal(const std::string& why) {
+  const std::string text = "Corvina cannot start: " + why + ".";
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Corvina", text.c_str(), nullptr);
+}
+
+const DesktopModule kModule{run_window, first_frame_screenshot, first_frame_png, write_screenshot,
+                            show_refusal};
 
 }  // namespace
 

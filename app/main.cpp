@@ -7,6 +7,7 @@
 #include "app/headless_main.h"
 #include "app/options.h"
 #include "app/version.h"
+#include "core/save/data_folder_lock.h"
 
 namespace {
 
@@ -47,11 +48,22 @@ int main(int argc, char** argv) {
     std::cerr << "corvina: " << error << '\n';
     return corvina::kExitSceneRefused;
   }
+  // Held until the process ends, by every launch that plays the game (headless relaunches are
+  // children of this process and share it).
+  const corvina::DataFolderLock lock(resolved.data_dir.value_or(corvina::default_data_dir()));
+  const bool refused = lock.state() == corvina::DataFolderLock::State::kHeldByAnother;
+  if (refused) std::cerr << "corvina: " << lock.why() << '\n';
+  if (refused && resolved.headless) return corvina::kExitFolderInUse;
   if (resolved.headless) return corvina::run_headless(resolved, desktop_extras());
   const corvina::DesktopModule* desktop = corvina::desktop_module(error);
   if (!desktop) {
     std::cerr << "corvina: " << error << '\n';
     return 1;
+  }
+  if (refused) {
+    // Started from a desktop menu nobody sees the error stream.
+    desktop->show_refusal(lock.why());
+    return corvina::kExitFolderInUse;
   }
   return resolved.screenshot ? desktop->first_frame_screenshot(resolved)
                              : desktop->run_window(resolved);

@@ -150,6 +150,19 @@ TEST_F(GameSaves, StartUpRemovesTheTemporaryFilesOfInterruptedSaves) {
   EXPECT_TRUE(Global::obj_arr[7]);
 }
 
+TEST_F(GameSaves, StartUpRemovesTheSettingsFilesLeftOversToo) {
+  launch();
+  const fs::path folder = data_folder();
+  write_bytes(folder / "settings.txt", {'s', 'o', 'u', 'n', 'd', ' ', 'o', 'f', 'f', '\n'});
+  write_bytes(folder / "settings.txt.tmp-Qx81Zz", {1});
+  write_bytes(folder / "settings.txt.tmp-short", {2});
+  launch();
+  EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp-Qx81Zz"));
+  EXPECT_TRUE(fs::exists(folder / "settings.txt.tmp-short")) << "not a name of ours";
+  EXPECT_TRUE(fs::exists(folder / "settings.txt"));
+  EXPECT_EQ(log_lines_with("removed 1 temporary files of interrupted saves").size(), 1u);
+}
+
 struct FailureCase {
   const char* name;
   SaveWriteStep step;
