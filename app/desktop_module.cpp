@@ -28,6 +28,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/stop_request.h"
 
 namespace corvina {
 
@@ -110,6 +111,10 @@ int run_window(const Options& options) {
     Global::FinishSaves(platform);
     std::cout.flush();
     std::cerr.flush();
+    if (stop_requested()) {
+      std::cerr << "corvina: stopped by signal " << stop_signal() << "; every step is saved\n";
+      std::_Exit(128 + stop_signal());
+    }
     if (platform.restart_requested()) start_again(options);
     std::_Exit(exit_code);
   });

@@ -6,6 +6,7 @@
 #include "app/desktop_script_commands.h"
 #include "app/headless_main.h"
 #include "app/options.h"
+#include "app/stop_signals.h"
 #include "app/version.h"
 #include "core/save/data_folder_lock.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     std::cout << corvina::kVersionLine << '\n';
     return 0;
   }
+  corvina::install_stop_signals();
   corvina::Options resolved = *options;
   if (!corvina::resolve_scene(resolved, error)) {
     std::cerr << "corvina: " << error << '\n';

@@ -20,7 +20,8 @@ namespace {
 constexpr int kHangMs = 30000;
 }
 
-WatchedGame::WatchedGame(const std::vector<std::string>& args) {
+WatchedGame::WatchedGame(const std::vector<std::string>& args,
+                         const std::vector<std::string>& environment) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return;
   std::vector<std::string> all = {CORVINA_BINARY};
@@ -28,11 +29,16 @@ WatchedGame::WatchedGame(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<std::string> settings = environment;
+  std::vector<char*> envp;
+  for (std::string& e : settings) envp.push_back(e.data());
+  for (char** e = environ; *e; ++e) envp.push_back(*e);
+  envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
-  const int error = posix_spawn(&pid_, all[0].c_str(), &actions, nullptr, argv.data(), environ);
+  const int error = posix_spawn(&pid_, all[0].c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   ::close(fds[1]);
   out_ = fds[0];

@@ -11,9 +11,10 @@ namespace corvina::save_test {
 
 class WatchedGame {
  public:
-  /// Starts the corvina executable with these arguments; its standard output and errors go to
-  /// one pipe this side reads.
-  explicit WatchedGame(const std::vector<std::string>& args);
+  /// Starts the corvina executable with these arguments and these "NAME=value" settings added
+  /// to the environment; its standard output and errors go to one pipe this side reads.
+  explicit WatchedGame(const std::vector<std::string>& args,
+                       const std::vector<std::string>& environment = {});
   ~WatchedGame();
   WatchedGame(const WatchedGame&) = delete;
   WatchedGame& operator=(const WatchedGame&) = delete;
