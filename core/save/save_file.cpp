@@ -205,16 +205,20 @@ FileStamp write_save_file(const fs::path& path, std::span<const uint8_t> bytes,
   return stamp_of(path);
 }
 
-ReplacedFile::ReplacedFile(int fd, fs::path path, FileStamp stamp)
-    : fd_(fd), path_(std::move(path)), stamp_(stamp) {}
+ReplacedFile::ReplacedFile(int fd, fs::path path, FileStamp stamp, std::vector<int> retired)
+    : fd_(fd), retired_(std::move(retired)), path_(std::move(path)), stamp_(stamp) {}
 
 ReplacedFile::ReplacedFile(ReplacedFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), stamp_(other.stamp_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      retired_(std::exchange(other.retired_, {})),
+      path_(std::move(other.path_)),
+      stamp_(other.stamp_) {}
 
 ReplacedFile& ReplacedFile::operator=(ReplacedFile&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
+    close_all();
     fd_ = std::exchange(other.fd_, -1);
+    retired_ = std::exchange(other.retired_, {});
     path_ = std::move(other.path_);
     stamp_ = other.stamp_;
   }
@@ -222,16 +226,21 @@ ReplacedFile& ReplacedFile::operator=(ReplacedFile&& other) noexcept {
 }
 
 ReplacedFile::~ReplacedFile() {
-  if (fd_ >= 0) ::close(fd_);
+  close_all();
+}
+
+void ReplacedFile::close_all() {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  for (int fd : retired_) ::close(fd);
+  retired_.clear();
 }
 
 void ReplacedFile::flush(SaveWriteStep fail_at) {
-  Descriptor file(std::exchange(fd_, -1));
-  if (file.get() < 0) return;
-  if (attempt(SaveWriteStep::kSyncTemp, fail_at, EIO, [&] { return ::fsync(file.get()); }) != 0) {
-    fail(path_, "flushing it to the disk", errno);
-  }
-  if (::close(file.release()) != 0) fail(path_, "closing it", errno);
+  if (fd_ < 0) return;
+  const int synced = attempt(SaveWriteStep::kSyncTemp, fail_at, EIO, [&] { return ::fsync(fd_); });
+  const int sync_error = errno;
+  close_all();
+  if (synced != 0) fail(path_, "flushing it to the disk", sync_error);
   sync_folder(folder_of(path_), path_);
 }
 
@@ -242,22 +251,33 @@ ReplacedFile replace_save_file(const fs::path& path, std::span<const uint8_t> by
   write_all(file.get(), bytes, path, fail_at);
 
   // The file there now stays as the previous save, for a power loss that comes before the new
-  // one reaches the disk. Without a file there, an older previous save stays as it is.
+  // one reaches the disk. Without a file there, an older previous save stays as it is. The
+  // files that lose a name stay open, so that none is freed on this thread.
+  std::vector<int> retired;
   struct stat old {};
   if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     const fs::path previous = previous_save_path(path);
+    // The previous save loses its one name here; the save there now keeps one, the previous.
+    if (const int fd = ::open(previous.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); fd >= 0)
+      retired.push_back(fd);
     ::unlink(previous.c_str());
-    // A file system without second names keeps no previous save; the save goes on all the same.
-    (void)::link(path.c_str(), previous.c_str());
+    // A file system without second names keeps no previous save; the save goes on all the same,
+    // its old file then freed by the rename unless kept open.
+    if (::link(path.c_str(), previous.c_str()) != 0) {
+      if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); fd >= 0)
+        retired.push_back(fd);
+    }
   }
   if (attempt(SaveWriteStep::kRename, fail_at, EACCES,
               [&] { return ::rename(temp.path().c_str(), path.c_str()); }) != 0) {
-    fail(path, "renaming the temporary file over it", errno);
+    const int error = errno;
+    for (int fd : retired) ::close(fd);
+    fail(path, "renaming the temporary file over it", error);
   }
   temp.keep();
   struct stat info {};
   const FileStamp stamp = ::fstat(file.get(), &info) == 0 ? stamp_from(info) : stamp_of(path);
-  return ReplacedFile(file.release(), path, stamp);
+  return ReplacedFile(file.release(), path, stamp, std::move(retired));
 }
 
 LoadResult load_save_file(const fs::path& path) {

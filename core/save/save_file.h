@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/save/save_data.h"
 
@@ -40,11 +41,13 @@ FileStamp write_save_file(const std::filesystem::path& path, std::span<const uin
 
 /// A save renamed into place whose content may still be only in the system's memory: it
 /// outlives a killed process already, and a power loss once flush() has run. Owns the file's
-/// descriptor until then.
+/// descriptor until then, and descriptors of the files the save took the names of: the last
+/// close of a replaced file frees it, which waits for its writes to the disk under way, so
+/// that is left to whoever flushes or drops this (the writer's thread), never the frame.
 class ReplacedFile {
  public:
   ReplacedFile() = default;
-  ReplacedFile(int fd, std::filesystem::path path, FileStamp stamp);
+  ReplacedFile(int fd, std::filesystem::path path, FileStamp stamp, std::vector<int> retired);
   ReplacedFile(ReplacedFile&& other) noexcept;
   ReplacedFile& operator=(ReplacedFile&& other) noexcept;
   ReplacedFile(const ReplacedFile&) = delete;
@@ -53,13 +56,16 @@ class ReplacedFile {
 
   const std::filesystem::path& path() const { return path_; }
   const FileStamp& stamp() const { return stamp_; }
-  /// Flushes the file's content and then its folder to the disk, and lets the descriptor go.
+  /// Flushes the file's content and then its folder to the disk, and lets the descriptors go.
   /// Throws std::runtime_error naming the file and the cause; `fail_at` kSyncTemp makes the
   /// flush fail as if the disk had refused it.
   void flush(SaveWriteStep fail_at = SaveWriteStep::kNone);
 
  private:
+  void close_all();
+
   int fd_ = -1;
+  std::vector<int> retired_;
   std::filesystem::path path_;
   FileStamp stamp_;
 };

@@ -1,5 +1,6 @@
 #include "core/save/save_writer.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -56,10 +57,6 @@ SaveOutcome SaveWriter::write(std::unique_lock<std::mutex>& lock, const std::fil
     // waiting is a flush that is about to start, never one under way (see flush_front).
     ReplacedFile file = replace_save_file(path, bytes, fail_at);
     last_ = LastWrite{path, std::move(bytes), file.stamp()};
-    if (queue_.size() >= kMostPendingFlushes) {
-      queue_.pop_front();
-      ++counts_.replaced;
-    }
     queue_.push_back(std::move(file));
     if (!thread_.joinable()) thread_ = std::thread([this] { thread_main(); });
     work_.notify_one();
@@ -132,24 +129,36 @@ void SaveWriter::count(SaveOutcome outcome) {
   }
 }
 
-void SaveWriter::flush_front(std::unique_lock<std::mutex>& lock) {
-  ReplacedFile file = std::move(queue_.front());
-  queue_.pop_front();
+void SaveWriter::flush_queued(std::unique_lock<std::mutex>& lock) {
+  std::deque<ReplacedFile> files = std::exchange(queue_, {});
   flushing_ = true;
   const SaveWriteStep fail_at = fail_at_;
   lock.unlock();
-  std::string failure;
-  try {
-    file.flush(fail_at);
-  } catch (const std::exception& e) {
-    failure = e.what();
+  // Once the newest save of a file is on the disk the older ones no longer matter: they are
+  // only let go.
+  std::vector<std::filesystem::path> flushed;
+  std::vector<std::pair<FileStamp, std::string>> failed;
+  int skipped = 0;
+  for (auto it = files.rbegin(); it != files.rend(); ++it) {
+    if (std::find(flushed.begin(), flushed.end(), it->path()) != flushed.end()) {
+      ++skipped;
+      continue;
+    }
+    flushed.push_back(it->path());
+    try {
+      it->flush(fail_at);
+    } catch (const std::exception& e) {
+      failed.emplace_back(it->stamp(), e.what());
+    }
   }
+  files.clear();
   lock.lock();
   flushing_ = false;
-  if (!failure.empty()) {
+  counts_.replaced += skipped;
+  for (auto& [stamp, failure] : failed) {
     // The file holds the save for every reader, but the disk may not: the next save of the
     // same bytes writes it again.
-    if (last_ && last_->path == file.path() && last_->stamp == file.stamp()) last_.reset();
+    if (last_ && last_->stamp == stamp) last_.reset();
     failures_.push_back(std::move(failure));
     ++counts_.failed;
   }
@@ -160,7 +169,7 @@ void SaveWriter::drain(std::unique_lock<std::mutex>& lock) {
   for (;;) {
     idle_.wait(lock, [this] { return !flushing_; });
     if (queue_.empty()) return;
-    flush_front(lock);
+    flush_queued(lock);
     work_.notify_one();
   }
 }
@@ -171,7 +180,7 @@ void SaveWriter::thread_main() {
     work_.wait(lock, [this] { return stopping_ || (!held_ && !flushing_ && !queue_.empty()); });
     if (stopping_) return;
     // A finish() that drained the queue meanwhile has left nothing; the wait sees to that.
-    flush_front(lock);
+    flush_queued(lock);
   }
 }
 

@@ -33,8 +33,8 @@ struct SaveWriterCounts {
   int unchanged = 0;
   /// Saves that could not be written, and written saves whose flush to the disk failed.
   int failed = 0;
-  /// Flushes left out because many later saves came before they were started: the newest
-  /// files are flushed, a long queue of old ones is not.
+  /// Flushes left out because a later save came before they were started: of the files
+  /// waiting, only the newest is flushed.
   int replaced = 0;
 };
 
@@ -100,17 +100,15 @@ class SaveWriter {
     std::vector<uint8_t> bytes;
     FileStamp stamp;
   };
-  // More flushes than this waiting: the oldest is left out, its file long replaced.
-  static constexpr size_t kMostPendingFlushes = 16;
-
   // Writes one save on the calling thread, `lock` held on the way in and out.
   SaveOutcome write(std::unique_lock<std::mutex>& lock, const std::filesystem::path& path,
                     std::vector<uint8_t> bytes);
   void count(SaveOutcome outcome);
   void thread_main();
-  /// Flushes the file at the front of the queue, the lock let go meanwhile and held again after.
-  void flush_front(std::unique_lock<std::mutex>& lock);
-  // Flushes the queued files on this thread until none is queued or being flushed.
+  /// Flushes the newest file waiting and lets every waiting one go (their replaced files are
+  /// freed here, off the frame), the lock let go meanwhile and held again after.
+  void flush_queued(std::unique_lock<std::mutex>& lock);
+  // Flushes on this thread until nothing is queued or being flushed.
   void drain(std::unique_lock<std::mutex>& lock);
 
   mutable std::mutex mutex_;

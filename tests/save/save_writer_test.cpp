@@ -112,37 +112,40 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](const fs::path& save) { write_bytes(save, kSecond); }}),
     CaseName());
 
-TEST(SaveWriter, AtMostALimitedNumberOfFlushesWaitAndTheNewestAreKept) {
+TEST(SaveWriter, ManyWaitingFlushesEndInOneFlushOfTheNewest) {
   TempFolder folder;
   const fs::path save = folder.path() / "corvina_may25.txt";
   SaveWriter writer(true);
   writer.hold(true);
   constexpr int kSaves = 40;
   for (int i = 1; i <= kSaves; ++i) writer.save(save, std::vector<uint8_t>(4, uint8_t(i)));
-  const int waiting = writer.pending_flushes();
-  EXPECT_LT(waiting, kSaves) << "no more descriptors held than a short queue";
-  EXPECT_GE(waiting, 1);
-  EXPECT_EQ(writer.counts().replaced, kSaves - waiting);
+  EXPECT_EQ(writer.pending_flushes(), kSaves);
   writer.finish();
+  EXPECT_EQ(writer.counts().replaced, kSaves - 1);
   EXPECT_EQ(read_bytes(save), std::vector<uint8_t>(4, uint8_t{kSaves}));
   EXPECT_EQ(writer.counts().written, kSaves);
 }
 
-TEST(SaveWriter, SavesOfSeveralFilesAreWrittenInTheOrderAsked) {
+TEST(SaveWriter, TheNewestSaveOfEachFileIsFlushed) {
   TempFolder folder;
   const fs::path a = folder.path() / "a.txt";
   const fs::path b = folder.path() / "b.txt";
   SaveWriter writer(true);
+  // Every flush fails, so that each one tried says so.
+  writer.fail_writes_at(SaveWriteStep::kSyncTemp);
   writer.hold(true);
   writer.save(a, kFirst);
   writer.save(b, kSecond);
-  // Behind a save of another file: it does not jump the queue to replace the first.
   writer.save(a, kThird);
   writer.finish();
+  const std::vector<std::string> failures = writer.take_failures();
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_NE(failures[0].find(a.string()), std::string::npos) << failures[0];
+  EXPECT_NE(failures[1].find(b.string()), std::string::npos) << failures[1];
   EXPECT_EQ(read_bytes(a), kThird);
   EXPECT_EQ(read_bytes(b), kSecond);
   EXPECT_EQ(writer.counts().written, 3);
-  EXPECT_EQ(writer.counts().replaced, 0);
+  EXPECT_EQ(writer.counts().replaced, 1) << "the first save of a.txt was replaced unflushed";
 }
 
 TEST(SaveWriter, AfterFinishTheFileHoldsTheNewestOfManyBackgroundSaves) {
