@@ -111,9 +111,12 @@ int run_window(const Options& options) {
     Global::FinishSaves(platform);
     std::cout.flush();
     std::cerr.flush();
+    // A stop signal closes the window as the player would (the terminal stays quiet, as for
+    // every line of the window's log).
     if (stop_requested()) {
-      std::cerr << "corvina: stopped by signal " << stop_signal() << "; every step is saved\n";
-      std::_Exit(128 + stop_signal());
+      platform.log("desktop: stopped by signal " + std::to_string(stop_signal()) +
+                   "; every step is saved");
+      std::_Exit(exit_code);
     }
     if (platform.restart_requested()) start_again(options);
     std::_Exit(exit_code);

@@ -1,7 +1,7 @@
 // The game ended by a stop signal (SIGTERM, SIGINT, SIGHUP): it finishes its pending saves and
-// ends cleanly with 128 + the signal's number, in the headless runner (a single launch and a
-// launch in the child process that a relaunching script runs) and in the window; a second
-// signal ends it at once, by that signal.
+// ends cleanly: the headless runner (a single launch and a launch in the child process that a
+// relaunching script runs) with 128 + the signal's number, the window as if the player closed
+// it, with a line in its log; a second signal ends it at once, by that signal.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -114,8 +115,12 @@ TEST_P(StopSignalToTheWindow, ClosesItCleanly) {
   game.signal(GetParam().signal);
   const int status = game.wait();
   ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself\n" << game.output();
-  EXPECT_EQ(WEXITSTATUS(status), 128 + GetParam().signal) << game.output();
-  EXPECT_NE(game.output().find("stopped by signal"), std::string::npos) << game.output();
+  EXPECT_EQ(WEXITSTATUS(status), 0) << game.output();
+  std::ifstream log(data / "corvina.log");
+  const std::string text{std::istreambuf_iterator<char>(log), {}};
+  EXPECT_NE(text.find("desktop: stopped by signal " + std::to_string(GetParam().signal)),
+            std::string::npos)
+      << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalToTheWindow,
