@@ -15,8 +15,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   // A page runs one game in its tab; two tabs end with the later write whole.
   (void)folder;
   state_ = State::kHeld;
-  return;
-#endif
+#else
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   // Closed at an exec, so that a game that starts itself again does not hold itself out.
@@ -42,6 +41,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   }
   ::close(fd_);
   fd_ = -1;
+#endif
 }
 
 DataFolderLock::~DataFolderLock() {
