@@ -134,8 +134,13 @@ int first_frame_png(Scene& scene, const std::filesystem::path& png) {
 }
 
 void show_refusal(const std::string& why) {
-  const std::string text = "Corvina cannot start: " + why + ".";
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Corvina", text.c_str(), nullptr);
+  // With the video started, SDL asks the display's own system for the box, not a helper
+  // program that may be missing. The error stream has the line already; without a display
+  // there is no box to show.
+  const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Corvina", why.c_str(), nullptr) != 0)
+    std::cerr << "corvina: no dialog box (" << SDL_GetError() << ")\n";
+  if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 const DesktopModule kModule{run_window, first_frame_screenshot, first_frame_png, write_screenshot,

@@ -27,7 +27,8 @@ struct DesktopModule {
   /// Writes the scene as it stands as PNG; false, with a warning in the scene's platform log,
   /// when it cannot.
   bool (*write_screenshot)(Scene& scene, const std::filesystem::path& png);
-  /// Tells the player in a dialog box why the game does not start (where there is a display).
+  /// Tells the player in a dialog box (lines as given) why the game does not start, where there
+  /// is a display.
   void (*show_refusal)(const std::string& why);
 };
 

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
   }
   // Held until the process ends, by every launch that plays the game (headless relaunches are
   // children of this process and share it).
-  const corvina::DataFolderLock lock(resolved.data_dir.value_or(corvina::default_data_dir()));
+  const std::filesystem::path data_folder = resolved.data_dir.value_or(corvina::default_data_dir());
+  const corvina::DataFolderLock lock(data_folder);
   const bool refused = lock.state() == corvina::DataFolderLock::State::kHeldByAnother;
   if (refused) std::cerr << "corvina: " << lock.why() << '\n';
   if (refused && resolved.headless) return corvina::kExitFolderInUse;
@@ -64,7 +65,10 @@ int main(int argc, char** argv) {
   }
   if (refused) {
     // Started from a desktop menu nobody sees the error stream.
-    desktop->show_refusal(lock.why());
+    desktop->show_refusal("Another game is running on the data folder\n" + data_folder.string() +
+                          ".\n\nOnly one game at a time can keep its progress there:\nend the "
+                          "other one, or start this one on a folder of its own\n(corvina "
+                          "--data-dir DIR).");
     return corvina::kExitFolderInUse;
   }
   return resolved.screenshot ? desktop->first_frame_screenshot(resolved)

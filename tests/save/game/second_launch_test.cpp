@@ -53,9 +53,11 @@ TEST_P(SecondLaunch, OnAHeldFolderIsRefusedAndTouchesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Launches, SecondLaunch,
-    ::testing::Values(LaunchCase{"Headless", "", "--headless"},
-                      LaunchCase{"HeadlessScript", "", "--headless --script /dev/null"},
-                      LaunchCase{"Window", "SDL_VIDEODRIVER=dummy timeout 20 ", ""}),
+    ::testing::Values(
+        LaunchCase{"Headless", "", "--headless"},
+        LaunchCase{"HeadlessScript", "", "--headless --script /dev/null"},
+        LaunchCase{"Window", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy timeout 20 ",
+                   ""}),
     CaseName());
 
 }  // namespace
