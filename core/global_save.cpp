@@ -1,6 +1,7 @@
 // The controller's save operations: the seven progress fields in one file in the app's data
 // folder, rewritten whole at every save point. The disk work goes through the process's save
-// writer (core/save/save_writer.h), off the frame wherever the game's calls around a save allow.
+// writer (core/save/save_writer.h), off the frame wherever the game's calls around a save allow;
+// the step outlives a killed process when the handler goes on all the same.
 
 #include <exception>
 #include <string>
@@ -56,9 +57,8 @@ void Global::SaveGame() {
     return;
   }
   // The page makes the file permanent when SyncFiles is called, so on the web the file must be
-  // whole in the page's file system by then: there the flush stays on the frame too (the web
-  // build has no threads anyway). Elsewhere the file is in place on return and only its flush
-  // to the disk is left to the writer's thread.
+  // written by then: there the write stays on the frame (the web build has no threads anyway).
+  // Elsewhere the step is in the save's journal on return and the writer's thread writes it.
   const bool syncs = platform.kind() == PlatformKind::web;
   SaveWriter& writer = save_writer();
   writer.set_background(!syncs);
@@ -80,8 +80,6 @@ bool Global::LoadGame() {
       scene().platform().log(result.message);
       return false;
     case LoadOutcome::kLoaded:
-      // The newest file was damaged and the previous save was taken: said as a damaged one is.
-      if (!result.kept_as.empty()) scene().platform().log(result.message);
       break;
   }
   inv_arr = std::move(result.data.inv_arr);
@@ -116,9 +114,13 @@ void Global::ResetData() {
 
 void Global::RemoveInterruptedSaves() {
   Platform& platform = scene().platform();
+  // A step a killed game kept only in its journal goes into the save first.
+  std::string recovered;
   // Every file the game writes by temporary file and rename: the save and the settings.
-  const int removed = save_writer().remove_interrupted(save_file(platform)) +
+  const int removed = save_writer().remove_interrupted(save_file(platform), recovered) +
                       remove_interrupted_writes(settings_path(platform.data_folder()));
+  if (!recovered.empty()) platform.log(recovered);
+  log_save_failures(platform);
   if (removed > 0)
     platform.log(
         concat("removed ", std::to_string(removed), " temporary files of interrupted saves"));

@@ -110,35 +110,6 @@ void sync_folder(const fs::path& folder, const fs::path& path) {
   }
 }
 
-fs::path folder_of(const fs::path& path) {
-  return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
-
-// A descriptor of a new temporary file beside `path`, with the file's name.
-struct NamedDescriptor : Descriptor {
-  NamedDescriptor(int fd, std::string file_name) : Descriptor(fd), name(std::move(file_name)) {}
-  std::string name;
-};
-
-NamedDescriptor create_temp(const fs::path& path, SaveWriteStep fail_at) {
-  const fs::path folder = folder_of(path);
-  // Same folder as the file, so that the rename stays on one file system and is atomic.
-  std::string temp_name =
-      (folder / concat(path.filename().string(), kTempInfix, std::string(kTempSuffixLength, 'X')))
-          .string();
-  const int fd = attempt(SaveWriteStep::kCreateTemp, fail_at, EACCES,
-                         [&] { return ::mkostemp(temp_name.data(), O_CLOEXEC); });
-  if (fd < 0) fail(path, "creating a temporary file in " + folder.string(), errno);
-  return NamedDescriptor(fd, std::move(temp_name));
-}
-
-FileStamp stamp_from(const struct stat& info) {
-  return FileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
-                   static_cast<int64_t>(info.st_size),
-                   static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-                   static_cast<int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
-}
-
 fs::path damaged_name(const fs::path& path) {
   for (int n = 1; n <= kMostDamagedCopies; ++n) {
     fs::path candidate = path;
@@ -172,23 +143,27 @@ bool read_file(const fs::path& path, std::vector<uint8_t>& bytes, std::string& p
 
 }  // namespace
 
-fs::path previous_save_path(const fs::path& path) {
-  fs::path previous = path;
-  previous += ".previous";
-  return previous;
-}
-
 FileStamp stamp_of(const fs::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return {};
-  return stamp_from(info);
+  return FileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                   static_cast<int64_t>(info.st_size),
+                   static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                   static_cast<int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 }
 
 FileStamp write_save_file(const fs::path& path, std::span<const uint8_t> bytes,
                           SaveWriteStep fail_at) {
-  const fs::path folder = folder_of(path);
-  NamedDescriptor file = create_temp(path, fail_at);
-  TempFile temp(file.name);
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  // Same folder as the save, so that the rename stays on one file system and is atomic.
+  std::string temp_name =
+      (folder / concat(path.filename().string(), kTempInfix, std::string(kTempSuffixLength, 'X')))
+          .string();
+
+  Descriptor file(attempt(SaveWriteStep::kCreateTemp, fail_at, EACCES,
+                          [&] { return ::mkstemp(temp_name.data()); }));
+  if (file.get() < 0) fail(path, "creating a temporary file in " + folder.string(), errno);
+  TempFile temp(temp_name);
 
   write_all(file.get(), bytes, path, fail_at);
   if (attempt(SaveWriteStep::kSyncTemp, fail_at, EIO, [&] { return ::fsync(file.get()); }) != 0) {
@@ -203,81 +178,6 @@ FileStamp write_save_file(const fs::path& path, std::span<const uint8_t> bytes,
   temp.keep();
   sync_folder(folder, path);
   return stamp_of(path);
-}
-
-ReplacedFile::ReplacedFile(int fd, fs::path path, FileStamp stamp, std::vector<int> retired)
-    : fd_(fd), retired_(std::move(retired)), path_(std::move(path)), stamp_(stamp) {}
-
-ReplacedFile::ReplacedFile(ReplacedFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      retired_(std::exchange(other.retired_, {})),
-      path_(std::move(other.path_)),
-      stamp_(other.stamp_) {}
-
-ReplacedFile& ReplacedFile::operator=(ReplacedFile&& other) noexcept {
-  if (this != &other) {
-    close_all();
-    fd_ = std::exchange(other.fd_, -1);
-    retired_ = std::exchange(other.retired_, {});
-    path_ = std::move(other.path_);
-    stamp_ = other.stamp_;
-  }
-  return *this;
-}
-
-ReplacedFile::~ReplacedFile() {
-  close_all();
-}
-
-void ReplacedFile::close_all() {
-  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-  for (int fd : retired_) ::close(fd);
-  retired_.clear();
-}
-
-void ReplacedFile::flush(SaveWriteStep fail_at) {
-  if (fd_ < 0) return;
-  const int synced = attempt(SaveWriteStep::kSyncTemp, fail_at, EIO, [&] { return ::fsync(fd_); });
-  const int sync_error = errno;
-  close_all();
-  if (synced != 0) fail(path_, "flushing it to the disk", sync_error);
-  sync_folder(folder_of(path_), path_);
-}
-
-ReplacedFile replace_save_file(const fs::path& path, std::span<const uint8_t> bytes,
-                               SaveWriteStep fail_at) {
-  NamedDescriptor file = create_temp(path, fail_at);
-  TempFile temp(file.name);
-  write_all(file.get(), bytes, path, fail_at);
-
-  // The file there now stays as the previous save, for a power loss that comes before the new
-  // one reaches the disk. Without a file there, an older previous save stays as it is. The
-  // files that lose a name stay open, so that none is freed on this thread.
-  std::vector<int> retired;
-  struct stat old {};
-  if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    const fs::path previous = previous_save_path(path);
-    // The previous save loses its one name here; the save there now keeps one, the previous.
-    if (const int fd = ::open(previous.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); fd >= 0)
-      retired.push_back(fd);
-    ::unlink(previous.c_str());
-    // A file system without second names keeps no previous save; the save goes on all the same,
-    // its old file then freed by the rename unless kept open.
-    if (::link(path.c_str(), previous.c_str()) != 0) {
-      if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); fd >= 0)
-        retired.push_back(fd);
-    }
-  }
-  if (attempt(SaveWriteStep::kRename, fail_at, EACCES,
-              [&] { return ::rename(temp.path().c_str(), path.c_str()); }) != 0) {
-    const int error = errno;
-    for (int fd : retired) ::close(fd);
-    fail(path, "renaming the temporary file over it", error);
-  }
-  temp.keep();
-  struct stat info {};
-  const FileStamp stamp = ::fstat(file.get(), &info) == 0 ? stamp_from(info) : stamp_of(path);
-  return ReplacedFile(file.release(), path, stamp, std::move(retired));
 }
 
 LoadResult load_save_file(const fs::path& path) {
@@ -312,26 +212,11 @@ LoadResult load_save_file(const fs::path& path) {
     result.kept_as = kept_as;
     result.message += "; kept as " + kept_as.string();
   }
-  // A power loss between a save and its flush may leave the newest file unwritten; its
-  // previous version, on the disk since, is then the last step but one.
-  const fs::path previous = previous_save_path(path);
-  std::vector<uint8_t> previous_bytes;
-  std::string previous_problem;
-  if (!error && fs::is_regular_file(fs::symlink_status(previous, error)) &&
-      read_file(previous, previous_bytes, previous_problem)) {
-    try {
-      result.data = decode_save_data(previous_bytes);
-      result.outcome = LoadOutcome::kLoaded;
-      result.message += "; loaded the previous save " + previous.string();
-    } catch (const SaveFormatError&) {
-      result.data = SaveData{};
-    }
-  }
   return result;
 }
 
 int remove_interrupted_writes(const fs::path& path) {
-  const fs::path folder = folder_of(path);
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   const std::string prefix = concat(path.filename().string(), kTempInfix);
   std::error_code error;
   int removed = 0;
@@ -351,7 +236,6 @@ int remove_interrupted_writes(const fs::path& path) {
 
 bool delete_save_file(const fs::path& path) {
   std::error_code error;
-  fs::remove(previous_save_path(path), error);
   return fs::remove(path, error);
 }
 

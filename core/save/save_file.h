@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "core/save/save_data.h"
 
@@ -12,9 +11,6 @@ namespace corvina {
 
 /// The steps of a save write, in order. Tests name one to make a write fail there.
 enum class SaveWriteStep { kNone, kCreateTemp, kWriteTemp, kSyncTemp, kRename };
-
-/// Where a save's previous version stays, as a second name of that file: "<save>.previous".
-std::filesystem::path previous_save_path(const std::filesystem::path& path);
 
 /// What identifies one version of a file on disk: a file replaced, rewritten or touched since
 /// has another stamp.
@@ -39,45 +35,6 @@ FileStamp stamp_of(const std::filesystem::path& path);
 FileStamp write_save_file(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                           SaveWriteStep fail_at = SaveWriteStep::kNone);
 
-/// A save renamed into place whose content may still be only in the system's memory: it
-/// outlives a killed process already, and a power loss once flush() has run. Owns the file's
-/// descriptor until then, and descriptors of the files the save took the names of: the last
-/// close of a replaced file frees it, which waits for its writes to the disk under way, so
-/// that is left to whoever flushes or drops this (the writer's thread), never the frame.
-class ReplacedFile {
- public:
-  ReplacedFile() = default;
-  ReplacedFile(int fd, std::filesystem::path path, FileStamp stamp, std::vector<int> retired);
-  ReplacedFile(ReplacedFile&& other) noexcept;
-  ReplacedFile& operator=(ReplacedFile&& other) noexcept;
-  ReplacedFile(const ReplacedFile&) = delete;
-  ReplacedFile& operator=(const ReplacedFile&) = delete;
-  ~ReplacedFile();
-
-  const std::filesystem::path& path() const { return path_; }
-  const FileStamp& stamp() const { return stamp_; }
-  /// Flushes the file's content and then its folder to the disk, and lets the descriptors go.
-  /// Throws std::runtime_error naming the file and the cause; `fail_at` kSyncTemp makes the
-  /// flush fail as if the disk had refused it.
-  void flush(SaveWriteStep fail_at = SaveWriteStep::kNone);
-
- private:
-  void close_all();
-
-  int fd_ = -1;
-  std::vector<int> retired_;
-  std::filesystem::path path_;
-  FileStamp stamp_;
-};
-
-/// The part of a save that a killed process must not lose, quick enough for a frame: writes
-/// `bytes` to a temporary file beside `path`, keeps the file there now as previous_save_path(),
-/// and renames the temporary file over it, all without waiting for the disk. Whatever happens
-/// meanwhile the file is the old or the new whole save. On failure the old file stays, the
-/// temporary file is removed, and std::runtime_error names the path and the cause.
-ReplacedFile replace_save_file(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                               SaveWriteStep fail_at = SaveWriteStep::kNone);
-
 enum class LoadOutcome { kMissing, kLoaded, kDamaged };
 
 struct LoadResult {
@@ -91,23 +48,17 @@ struct LoadResult {
 };
 
 /// Reads the save file at `path`. A file that is there but cannot be read as a save is moved
-/// aside to "<name>.damaged-<n>" (the first free n from 1), so nothing is lost; then the
-/// previous save (previous_save_path) is loaded if it can be, since a power loss may leave the
-/// newest file unwritten; else the outcome is kDamaged and the caller goes on as if there were
-/// no save. Never throws for file problems.
+/// aside to "<name>.damaged-<n>" (the first free n from 1), so nothing is lost, and reported as
+/// kDamaged; the caller goes on as if there were no save. Never throws for file problems.
 LoadResult load_save_file(const std::filesystem::path& path);
 
-/// Removes the temporary files that writes of the file at `path` (a save or any other file
-/// written by temporary file and rename) left behind when they were interrupted: "<name>.tmp-"
-/// and six letters or digits, as write_save_file names them. The file itself, damaged files
-/// kept aside and anything else stay. Must not run while a write of that file is under way,
-/// in this process or another: the data folder's lock (data_folder_lock.h) keeps other games
-/// out. Returns how many files were removed.
+/// Removes the temporary files that writes of the save at `path` left behind when they were
+/// interrupted: "<save name>.tmp-" and six letters or digits, as write_save_file names them.
+/// The save itself, damaged files kept aside and anything else stay. Must not run while a write
+/// of that save is under way. Returns how many files were removed.
 int remove_interrupted_writes(const std::filesystem::path& path);
 
-/// Deletes the save file and its previous version, the previous first so that an interruption
-/// never leaves it to be taken for the save. Returns whether a save was there and has been
-/// removed.
+/// Deletes the save file. Returns whether a file was there and has been removed.
 bool delete_save_file(const std::filesystem::path& path);
 
 }  // namespace corvina

@@ -1,6 +1,5 @@
 #include "core/save/save_writer.h"
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -32,41 +31,34 @@ bool SaveWriter::background() const {
 
 SaveOutcome SaveWriter::save(const std::filesystem::path& path, std::vector<uint8_t> bytes) {
   std::unique_lock lock(mutex_);
-  const SaveOutcome outcome = write(lock, path, std::move(bytes));
-  count(outcome);
-  return outcome;
-}
-
-SaveOutcome SaveWriter::write(std::unique_lock<std::mutex>& lock, const std::filesystem::path& path,
-                              std::vector<uint8_t> bytes) {
-  // The stamp tells apart the file as this writer left it from one deleted, replaced or
-  // touched since by anyone else, which is then written again.
-  if (last_ && last_->path == path && last_->bytes == bytes && stamp_of(path) == last_->stamp) {
-    return SaveOutcome::kUnchanged;
+  if (!background_) {
+    // Earlier saves first, so that the files end up in the order they were asked for.
+    drain(lock);
+    running_ = true;
+    lock.unlock();
+    Job job{path, std::move(bytes)};
+    const SaveOutcome outcome = run(job);
+    lock.lock();
+    running_ = false;
+    count(outcome);
+    idle_.notify_all();
+    return outcome;
   }
-  const SaveWriteStep fail_at = fail_at_;
-  try {
-    if (!background_) {
-      // Earlier flushes first, so that nothing of an older save reaches the disk after this.
-      drain(lock);
-      const FileStamp stamp = write_save_file(path, bytes, fail_at);
-      last_ = LastWrite{path, std::move(bytes), stamp};
-      return SaveOutcome::kWritten;
-    }
-    // Only the game's thread writes and renames, so the lock may stay held: what it keeps
-    // waiting is a flush that is about to start, never one under way (see flush_front).
-    ReplacedFile file = replace_save_file(path, bytes, fail_at);
-    last_ = LastWrite{path, std::move(bytes), file.stamp()};
-    queue_.push_back(std::move(file));
-    if (!thread_.joinable()) thread_ = std::thread([this] { thread_main(); });
-    work_.notify_one();
-    return SaveOutcome::kWritten;
-  } catch (const std::exception& e) {
-    // The file is the older one again (or none), whatever it was before.
-    last_.reset();
-    failures_.emplace_back(e.what());
-    return SaveOutcome::kFailed;
+  // From here on the step outlives a killed process: a copy into memory, no call to the system.
+  StepJournal* journal = bytes.size() <= StepJournal::kSlotBytes ? journal_for(path) : nullptr;
+  const uint64_t step = journal ? journal->record(bytes) : 0;
+  if (!queue_.empty() && queue_.back().path == path) {
+    // Not started yet, and about to be overwritten anyway: only the newest content matters.
+    queue_.back().bytes = std::move(bytes);
+    queue_.back().journal = journal;
+    queue_.back().step = step;
+    ++counts_.replaced;
+  } else {
+    queue_.push_back(Job{path, std::move(bytes), journal, step});
   }
+  if (!thread_.joinable()) thread_ = std::thread([this] { thread_main(); });
+  work_.notify_one();
+  return SaveOutcome::kQueued;
 }
 
 void SaveWriter::finish() {
@@ -79,13 +71,34 @@ bool SaveWriter::remove(const std::filesystem::path& path) {
   drain(lock);
   // Nothing else runs while the lock is held and nothing is queued: the file is ours to delete.
   if (last_ && last_->path == path) last_.reset();
+  // No step of the deleted save comes back at the next start.
+  if (StepJournal* journal = journal_for(path)) journal->clear();
   return delete_save_file(path);
 }
 
-int SaveWriter::remove_interrupted(const std::filesystem::path& path) {
+int SaveWriter::remove_interrupted(const std::filesystem::path& path, std::string& recovered) {
   std::unique_lock lock(mutex_);
   drain(lock);
+  std::string problem;
+  recovered = recover_step_journal(path, problem);
+  if (!problem.empty()) failures_.push_back(problem);
+  // The save may now be one this writer did not write.
+  if (!recovered.empty() && last_ && last_->path == path) last_.reset();
   return remove_interrupted_writes(path);
+}
+
+StepJournal* SaveWriter::journal_for(const std::filesystem::path& path) {
+  for (const auto& journal : journals_)
+    if (journal->save() == path) return journal.get();
+  for (const auto& refused : no_journal_)
+    if (refused == path) return nullptr;
+  std::unique_ptr<StepJournal> journal = StepJournal::open(path);
+  if (!journal) {
+    no_journal_.push_back(path);
+    return nullptr;
+  }
+  journals_.push_back(std::move(journal));
+  return journals_.back().get();
 }
 
 std::vector<std::string> SaveWriter::take_failures() {
@@ -96,11 +109,6 @@ std::vector<std::string> SaveWriter::take_failures() {
 SaveWriterCounts SaveWriter::counts() const {
   std::lock_guard lock(mutex_);
   return counts_;
-}
-
-int SaveWriter::pending_flushes() const {
-  std::lock_guard lock(mutex_);
-  return static_cast<int>(queue_.size()) + (flushing_ ? 1 : 0);
 }
 
 void SaveWriter::hold(bool held) {
@@ -115,6 +123,34 @@ void SaveWriter::fail_writes_at(SaveWriteStep step) {
   fail_at_ = step;
 }
 
+SaveOutcome SaveWriter::run(Job& job) {
+  // The stamp tells apart the file as this writer left it from one deleted, replaced or
+  // touched since by anyone else, which is then written again.
+  if (last_ && last_->path == job.path && last_->bytes == job.bytes &&
+      stamp_of(job.path) == last_->stamp) {
+    if (job.journal) job.journal->mark_written(job.step);
+    return SaveOutcome::kUnchanged;
+  }
+  SaveWriteStep fail_at;
+  {
+    std::lock_guard lock(mutex_);
+    fail_at = fail_at_;
+  }
+  try {
+    FileStamp stamp = write_save_file(job.path, job.bytes, fail_at);
+    // Only now: a failed write leaves the step in the journal for the next start.
+    if (job.journal) job.journal->mark_written(job.step);
+    last_ = LastWrite{std::move(job.path), std::move(job.bytes), stamp};
+    return SaveOutcome::kWritten;
+  } catch (const std::exception& e) {
+    // The file is the older one again (or none), whatever it was before.
+    last_.reset();
+    std::lock_guard lock(mutex_);
+    failures_.emplace_back(e.what());
+    return SaveOutcome::kFailed;
+  }
+}
+
 void SaveWriter::count(SaveOutcome outcome) {
   switch (outcome) {
     case SaveOutcome::kWritten:
@@ -126,50 +162,28 @@ void SaveWriter::count(SaveOutcome outcome) {
     case SaveOutcome::kFailed:
       ++counts_.failed;
       break;
+    case SaveOutcome::kQueued:
+      break;
   }
 }
 
-void SaveWriter::flush_queued(std::unique_lock<std::mutex>& lock) {
-  std::deque<ReplacedFile> files = std::exchange(queue_, {});
-  flushing_ = true;
-  const SaveWriteStep fail_at = fail_at_;
+void SaveWriter::run_front(std::unique_lock<std::mutex>& lock) {
+  Job job = std::move(queue_.front());
+  queue_.pop_front();
+  running_ = true;
   lock.unlock();
-  // Once the newest save of a file is on the disk the older ones no longer matter: they are
-  // only let go.
-  std::vector<std::filesystem::path> flushed;
-  std::vector<std::pair<FileStamp, std::string>> failed;
-  int skipped = 0;
-  for (auto it = files.rbegin(); it != files.rend(); ++it) {
-    if (std::find(flushed.begin(), flushed.end(), it->path()) != flushed.end()) {
-      ++skipped;
-      continue;
-    }
-    flushed.push_back(it->path());
-    try {
-      it->flush(fail_at);
-    } catch (const std::exception& e) {
-      failed.emplace_back(it->stamp(), e.what());
-    }
-  }
-  files.clear();
+  const SaveOutcome outcome = run(job);
   lock.lock();
-  flushing_ = false;
-  counts_.replaced += skipped;
-  for (auto& [stamp, failure] : failed) {
-    // The file holds the save for every reader, but the disk may not: the next save of the
-    // same bytes writes it again.
-    if (last_ && last_->stamp == stamp) last_.reset();
-    failures_.push_back(std::move(failure));
-    ++counts_.failed;
-  }
+  running_ = false;
+  count(outcome);
   idle_.notify_all();
 }
 
 void SaveWriter::drain(std::unique_lock<std::mutex>& lock) {
   for (;;) {
-    idle_.wait(lock, [this] { return !flushing_; });
+    idle_.wait(lock, [this] { return !running_; });
     if (queue_.empty()) return;
-    flush_queued(lock);
+    run_front(lock);
     work_.notify_one();
   }
 }
@@ -177,10 +191,10 @@ void SaveWriter::drain(std::unique_lock<std::mutex>& lock) {
 void SaveWriter::thread_main() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    work_.wait(lock, [this] { return stopping_ || (!held_ && !flushing_ && !queue_.empty()); });
+    work_.wait(lock, [this] { return stopping_ || (!held_ && !running_ && !queue_.empty()); });
     if (stopping_) return;
     // A finish() that drained the queue meanwhile has left nothing; the wait sees to that.
-    flush_queued(lock);
+    run_front(lock);
   }
 }
 

@@ -88,26 +88,25 @@ TEST_F(TwoLaunches, NewGameWalksTheRoomsQuitsAndTheNextLaunchResumesInRoomOne) {
   EXPECT_EQ(second.output.find("save file not exist"), std::string::npos) << second.output;
 }
 
-TEST_F(TwoLaunches, ASaveCutShortIsKeptAsideAndTheNextLaunchTakesTheStepBefore) {
+TEST_F(TwoLaunches, ASaveCutShortIsKeptAsideAndTheNextLaunchStartsAfresh) {
   const fs::path save = folder / "data" / "corvina_may25.txt";
   const GameRun first = run_game(folder / "data", script("first.script",
                                                          "wait 0.2\n"
                                                          "set flag obj_arr 7\n"
                                                          "save game\n"
-                                                         "set flag obj_arr 8\n"
-                                                         "save game\n"
                                                          "quit\n"));
   ASSERT_EQ(first.code, 0) << first.output;
-  // Power lost before the newest save reached the disk: only its first half is there.
+  // Power lost while another program wrote it: only its first half is there.
   fs::resize_file(save, fs::file_size(save) / 2);
 
   const GameRun second = run_game(folder / "data", script("second.script",
                                                           "wait 0.5\n"
                                                           "expect log cannot be read\n"
-                                                          "expect log load game\n"
-                                                          "expect active Title/Play_Page/Resume\n"
-                                                          "expect flag obj_arr 7\n"
-                                                          "expect no-flag obj_arr 8\n"
+                                                          "expect log save file not exist\n"
+                                                          "expect active Title/Play_Page/New_Game\n"
+                                                          "expect inactive Title/Play_Page/Resume\n"
+                                                          "expect no-flag obj_arr 7\n"
+                                                          "expect saved-inventory 0,0,0,0\n"
                                                           "quit\n"));
   ASSERT_EQ(second.code, 0) << second.output;
   size_t lines = 0;

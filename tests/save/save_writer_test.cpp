@@ -1,6 +1,6 @@
-// The save writer: every save in the file when it returns, its flush to the disk on the calling
-// thread or in the background, an unchanged save not written again, and every pending flush
-// done before whoever reads the file or deletes it goes on.
+// The save writer: saves in order, on the calling thread or in the background, an unchanged
+// save not written again, a later save replacing one not yet started, and every pending save
+// on disk before whoever reads the file or deletes it goes on.
 
 #include "core/save/save_writer.h"
 
@@ -16,11 +16,11 @@ namespace corvina {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::PrintTo;
 using save_test::read_bytes;
 using save_test::TempFolder;
 using save_test::write_bytes;
 using test_support::CaseName;
-using test_support::PrintTo;
 
 const std::vector<uint8_t> kFirst{1, 1, 1};
 const std::vector<uint8_t> kSecond{2, 2};
@@ -62,19 +62,7 @@ TEST_P(EitherMode, ASaveEqualToTheFileLastWrittenIsNotWrittenAgain) {
   EXPECT_EQ(counts.written, 3);
   EXPECT_EQ(counts.unchanged, 3);
   EXPECT_EQ(counts.replaced, 0);
-  EXPECT_TRUE(others(folder.path(), {save, previous_save_path(save)}).empty());
-}
-
-TEST_P(EitherMode, TheSaveIsInTheFileWhenItReturnsThoughNoFlushHasRun) {
-  writer.hold(true);
-  for (const auto& bytes : {kFirst, kSecond, kThird}) {
-    EXPECT_EQ(writer.save(save, bytes), SaveOutcome::kWritten);
-    EXPECT_EQ(read_bytes(save), bytes);
-  }
-  EXPECT_EQ(writer.pending_flushes(), GetParam().background ? 3 : 0);
-  writer.finish();
-  EXPECT_EQ(writer.pending_flushes(), 0);
-  EXPECT_EQ(writer.counts().written, 3);
+  EXPECT_TRUE(others(folder.path(), {save, step_journal_path(save)}).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EitherMode,
@@ -112,40 +100,36 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](const fs::path& save) { write_bytes(save, kSecond); }}),
     CaseName());
 
-TEST(SaveWriter, ManyWaitingFlushesEndInOneFlushOfTheNewest) {
+TEST(SaveWriter, ALaterSaveReplacesOneNotYetStarted) {
   TempFolder folder;
   const fs::path save = folder.path() / "corvina_may25.txt";
   SaveWriter writer(true);
   writer.hold(true);
-  constexpr int kSaves = 40;
-  for (int i = 1; i <= kSaves; ++i) writer.save(save, std::vector<uint8_t>(4, uint8_t(i)));
-  EXPECT_EQ(writer.pending_flushes(), kSaves);
+  EXPECT_EQ(writer.save(save, kFirst), SaveOutcome::kQueued);
+  writer.save(save, kSecond);
+  writer.save(save, kThird);
+  EXPECT_FALSE(fs::exists(save)) << "held: nothing is written yet";
   writer.finish();
-  EXPECT_EQ(writer.counts().replaced, kSaves - 1);
-  EXPECT_EQ(read_bytes(save), std::vector<uint8_t>(4, uint8_t{kSaves}));
-  EXPECT_EQ(writer.counts().written, kSaves);
+  EXPECT_EQ(read_bytes(save), kThird);
+  EXPECT_EQ(writer.counts().written, 1);
+  EXPECT_EQ(writer.counts().replaced, 2);
 }
 
-TEST(SaveWriter, TheNewestSaveOfEachFileIsFlushed) {
+TEST(SaveWriter, SavesOfSeveralFilesAreWrittenInTheOrderAsked) {
   TempFolder folder;
   const fs::path a = folder.path() / "a.txt";
   const fs::path b = folder.path() / "b.txt";
   SaveWriter writer(true);
-  // Every flush fails, so that each one tried says so.
-  writer.fail_writes_at(SaveWriteStep::kSyncTemp);
   writer.hold(true);
   writer.save(a, kFirst);
   writer.save(b, kSecond);
+  // Behind a save of another file: it does not jump the queue to replace the first.
   writer.save(a, kThird);
   writer.finish();
-  const std::vector<std::string> failures = writer.take_failures();
-  ASSERT_EQ(failures.size(), 2u);
-  EXPECT_NE(failures[0].find(a.string()), std::string::npos) << failures[0];
-  EXPECT_NE(failures[1].find(b.string()), std::string::npos) << failures[1];
   EXPECT_EQ(read_bytes(a), kThird);
   EXPECT_EQ(read_bytes(b), kSecond);
   EXPECT_EQ(writer.counts().written, 3);
-  EXPECT_EQ(writer.counts().replaced, 1) << "the first save of a.txt was replaced unflushed";
+  EXPECT_EQ(writer.counts().replaced, 0);
 }
 
 TEST(SaveWriter, AfterFinishTheFileHoldsTheNewestOfManyBackgroundSaves) {
@@ -156,12 +140,13 @@ TEST(SaveWriter, AfterFinishTheFileHoldsTheNewestOfManyBackgroundSaves) {
   for (int i = 1; i <= kSaves; ++i) writer.save(save, std::vector<uint8_t>(10, uint8_t(i)));
   writer.finish();
   EXPECT_EQ(read_bytes(save), std::vector<uint8_t>(10, uint8_t{kSaves}));
-  EXPECT_EQ(read_bytes(previous_save_path(save)), std::vector<uint8_t>(10, uint8_t{kSaves - 1}));
-  EXPECT_EQ(writer.counts().written, kSaves);
-  EXPECT_TRUE(others(folder.path(), {save, previous_save_path(save)}).empty());
+  const SaveWriterCounts counts = writer.counts();
+  EXPECT_EQ(counts.written + counts.replaced, kSaves);
+  EXPECT_GE(counts.written, 1);
+  EXPECT_TRUE(others(folder.path(), {save, step_journal_path(save)}).empty());
 }
 
-TEST(SaveWriter, AFailedRenameKeepsTheOldFileAndIsReportedOnce) {
+TEST(SaveWriter, ABackgroundFailureKeepsTheOldFileAndIsReportedOnce) {
   TempFolder folder;
   const fs::path save = folder.path() / "corvina_may25.txt";
   SaveWriter writer(true);
@@ -174,7 +159,7 @@ TEST(SaveWriter, AFailedRenameKeepsTheOldFileAndIsReportedOnce) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find(save.string()), std::string::npos) << failures[0];
   EXPECT_TRUE(writer.take_failures().empty());
-  EXPECT_TRUE(others(folder.path(), {save, previous_save_path(save)}).empty());
+  EXPECT_TRUE(others(folder.path(), {save, step_journal_path(save)}).empty());
   // The next save tries again, even with the bytes that were written before the failure.
   writer.fail_writes_at(SaveWriteStep::kNone);
   writer.save(save, kFirst);
@@ -183,42 +168,21 @@ TEST(SaveWriter, AFailedRenameKeepsTheOldFileAndIsReportedOnce) {
   EXPECT_EQ(writer.counts().failed, 1);
 }
 
-TEST(SaveWriter, AFailedFlushIsReportedOnceAndTheSameSaveIsWrittenAgain) {
-  TempFolder folder;
-  const fs::path save = folder.path() / "corvina_may25.txt";
-  SaveWriter writer(true);
-  writer.fail_writes_at(SaveWriteStep::kSyncTemp);
-  writer.save(save, kFirst);
-  writer.finish();
-  // Every reader has the new save; only the disk may not.
-  EXPECT_EQ(read_bytes(save), kFirst);
-  const std::vector<std::string> failures = writer.take_failures();
-  ASSERT_EQ(failures.size(), 1u);
-  EXPECT_NE(failures[0].find(save.string()), std::string::npos) << failures[0];
-  EXPECT_NE(failures[0].find("flushing"), std::string::npos) << failures[0];
-  writer.fail_writes_at(SaveWriteStep::kNone);
-  EXPECT_EQ(writer.save(save, kFirst), SaveOutcome::kWritten) << "not taken as unchanged";
-  writer.finish();
-  EXPECT_TRUE(writer.take_failures().empty());
-}
-
 TEST(SaveWriter, RemoveWritesThePendingSaveFirstSoNoneComesBackAfterIt) {
   TempFolder folder;
   const fs::path save = folder.path() / "corvina_may25.txt";
   SaveWriter writer(true);
   writer.hold(true);
   writer.save(save, kFirst);
-  writer.save(save, kSecond);
   EXPECT_TRUE(writer.remove(save));
   writer.hold(false);
   writer.finish();
   EXPECT_FALSE(fs::exists(save));
-  EXPECT_FALSE(fs::exists(previous_save_path(save))) << "nothing a later load could take";
   // The same content again is a new file to write, not an unchanged one.
   writer.save(save, kFirst);
   writer.finish();
   EXPECT_EQ(read_bytes(save), kFirst);
-  EXPECT_EQ(writer.counts().written, 3);
+  EXPECT_EQ(writer.counts().written, 2);
 }
 
 TEST(SaveWriter, TheWriterFinishesItsSavesWhenItGoes) {
@@ -232,14 +196,13 @@ TEST(SaveWriter, TheWriterFinishesItsSavesWhenItGoes) {
   EXPECT_EQ(read_bytes(save), kSecond);
 }
 
-TEST(SaveWriter, SwitchingToTheCallingThreadFlushesWhatIsPendingFirst) {
+TEST(SaveWriter, SwitchingToTheCallingThreadWritesWhatIsPendingFirst) {
   TempFolder folder;
   const fs::path save = folder.path() / "corvina_may25.txt";
   SaveWriter writer(true);
   writer.hold(true);
   writer.save(save, kFirst);
   writer.set_background(false);
-  EXPECT_EQ(writer.pending_flushes(), 0);
   EXPECT_EQ(read_bytes(save), kFirst);
   EXPECT_EQ(writer.save(save, kSecond), SaveOutcome::kWritten);
   EXPECT_EQ(read_bytes(save), kSecond);

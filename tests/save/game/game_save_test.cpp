@@ -1,8 +1,8 @@
-// The game's saves through the save writer: a step is in the file when its handler returns on
-// every platform (the flush to the disk is left to the writer's thread except on the web, where
-// it comes before the page's sync), an unchanged save is not rewritten, what the reader would
-// refuse is not written, left-overs of interrupted writes go at start-up, and every look at the
-// file sees the newest save.
+// The game's saves through the save writer: a step outlives a killed process when its handler
+// returns on every platform (in the step journal; on the web the file is written before the
+// page's sync), an unchanged save is not rewritten, what the reader would refuse is not
+// written, left-overs of interrupted writes go at start-up, and every look at the file sees the
+// newest save.
 
 #include <gtest/gtest.h>
 
@@ -44,21 +44,24 @@ struct BranchCase {
 
 class StepOnDisk : public GameSaves, public ::testing::WithParamInterface<BranchCase> {};
 
-TEST_P(StepOnDisk, WhenItsHandlerReturnsWithNoFlushRun) {
+TEST_P(StepOnDisk, WhenItsHandlerReturnsForTheNextStartThoughNothingWasWrittenYet) {
   launch(GetParam().kind);
   save_writer().finish();
-  // No flush runs: what is in the file now is what a process killed now leaves.
+  // Nothing is written meanwhile: what the folder holds now is what a process killed now
+  // leaves, and the next start (recover_step_journal) makes the save of it.
   save_writer().hold(true);
   Global::obj_arr.set(7);
   global().SaveGame();
-  EXPECT_TRUE(on_disk().obj_arr[7]);
   run("set flag obj_arr 9\n"
       "save game\n");
+  std::string problem;
+  recover_step_journal(file_on_disk(), problem);
+  EXPECT_EQ(problem, "");
+  EXPECT_TRUE(on_disk().obj_arr[7]);
   EXPECT_TRUE(on_disk().obj_arr[9]);
   save_writer().hold(false);
-  // Whoever asks the controller for the file finds every flush done.
-  global().save_path();
-  EXPECT_EQ(save_writer().pending_flushes(), 0);
+  // Whoever asks the controller for the file finds every save written.
+  EXPECT_TRUE(decode_save_data(read_bytes(global().save_path())).obj_arr[9]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, StepOnDisk,
@@ -166,7 +169,6 @@ TEST_F(GameSaves, StartUpRemovesTheSettingsFilesLeftOversToo) {
 struct FailureCase {
   const char* name;
   SaveWriteStep step;
-  bool keeps_the_old_save;
 };
 
 class FailedSave : public GameSaves, public ::testing::WithParamInterface<FailureCase> {};
@@ -182,7 +184,7 @@ TEST_P(FailedSave, IsLoggedOnceAndTheNextSavePointWritesIt) {
   const std::vector<std::string> failed = log_lines_with("save failed");
   ASSERT_EQ(failed.size(), 1u);
   EXPECT_NE(failed[0].find(save_path().string()), std::string::npos) << failed[0];
-  EXPECT_EQ(read_bytes(save_path()) == before, GetParam().keeps_the_old_save);
+  EXPECT_EQ(read_bytes(save_path()), before);
   save_writer().fail_writes_at(SaveWriteStep::kNone);
   global().SaveGame();
   EXPECT_TRUE(decode_save_data(read_bytes(save_path())).obj_arr[3]) << "the next save point";
@@ -190,15 +192,15 @@ TEST_P(FailedSave, IsLoggedOnceAndTheNextSavePointWritesIt) {
   EXPECT_EQ(save_writer().counts().failed - failed_before, 1);
 }
 
-// A write that fails leaves the old save; a flush that fails leaves the new one in the file,
-// which the next save point writes and flushes again though its bytes are the same.
-INSTANTIATE_TEST_SUITE_P(
-    Steps, FailedSave,
-    ::testing::Values(FailureCase{"CreatingTheTemporaryFile", SaveWriteStep::kCreateTemp, true},
-                      FailureCase{"WritingIt", SaveWriteStep::kWriteTemp, true},
-                      FailureCase{"RenamingIt", SaveWriteStep::kRename, true},
-                      FailureCase{"FlushingIt", SaveWriteStep::kSyncTemp, false}),
-    CaseName());
+// A write that fails at any step leaves the old save (and the step in the journal, for the
+// next start); the next save point writes it.
+INSTANTIATE_TEST_SUITE_P(Steps, FailedSave,
+                         ::testing::Values(FailureCase{"CreatingTheTemporaryFile",
+                                                       SaveWriteStep::kCreateTemp},
+                                           FailureCase{"WritingIt", SaveWriteStep::kWriteTemp},
+                                           FailureCase{"RenamingIt", SaveWriteStep::kRename},
+                                           FailureCase{"FlushingIt", SaveWriteStep::kSyncTemp}),
+                         CaseName());
 
 TEST_F(GameSaves, ANewGameWithASaveStillPendingLeavesNoFileBehind) {
   launch();

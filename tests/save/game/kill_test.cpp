@@ -1,9 +1,10 @@
 // The game killed (SIGKILL) during save-heavy headless runs on every platform branch, over one
 // data folder: at the moment it reports a step, and at random moments. A first run to its end
 // leaves a save, so from then on a fresh start would be a lost save. After each kill the file is
-// a whole save, the one before or one the killed run wrote, in the order it wrote them; it holds
-// every step the run reported before it was killed; the next launch loads it; and once that
-// launch has run no temporary file of an interrupted write is left.
+// a whole save, the one before or one the killed run wrote, in the order it wrote them; the next
+// launch loads it, with every step the killed run reported (from the step journal if the save
+// did not have it yet); and once that launch has run no temporary file of an interrupted write
+// is left.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -120,8 +121,8 @@ class KillDuringSaves : public ::testing::Test {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(data)) {
       const fs::path& p = entry.path();
-      // The save's previous version stays beside it by design.
-      if (p != save && p.filename().string() != save.filename().string() + ".previous")
+      // The save's step journal stays beside it by design.
+      if (p != save && p.filename().string() != save.filename().string() + ".journal")
         names.push_back(p.filename().string());
     }
     return names;
@@ -134,16 +135,21 @@ class KillDuringSaves : public ::testing::Test {
     SaveData found;
     ASSERT_NO_THROW(found = decode_save_data(save_test::read_bytes(save)));
     ASSERT_EQ(check_history(found.inv_arr, run), "");
-    if (reported != 0) {
-      const std::vector<int32_t>& items = found.inv_arr.items();
-      ASSERT_NE(std::find(items.begin(), items.end(), reported), items.end())
-          << "step " << reported << " was reported, yet the save ends at item " << items.back();
-    }
 
     const std::string log = relaunch(platform);
     ASSERT_NE(log.find("load game"), std::string::npos) << log;
     ASSERT_EQ(log.find("cannot be read"), std::string::npos) << log;
     ASSERT_EQ(left_over(), std::vector<std::string>{}) << log;
+    SaveData loaded;
+    ASSERT_NO_THROW(loaded = decode_save_data(save_test::read_bytes(save)));
+    ASSERT_EQ(check_history(loaded.inv_arr, run), "");
+    if (reported != 0) {
+      const std::vector<int32_t>& items = loaded.inv_arr.items();
+      ASSERT_NE(std::find(items.begin(), items.end(), reported), items.end())
+          << "step " << reported << " was reported, yet the next launch has up to item "
+          << items.back() << "\n"
+          << log;
+    }
   }
 
   // A first run to its end; how long it took.
