@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <utility>
 
 #include "core/save/save_file.h"
@@ -23,11 +25,14 @@ constexpr size_t kHeaderBytes = 64;
 constexpr size_t kSlotHeaderBytes = 24;
 constexpr size_t kJournalBytes = kHeaderBytes + 2 * (kSlotHeaderBytes + StepJournal::kSlotBytes);
 
-// The header: magic, then the sequence number of the newest step the save on the disk holds.
+// The header: magic, the sequence number of the newest step the save on the disk holds, and
+// the system start the journal was last opened in.
+constexpr size_t kBootBytes = 40;
 struct Header {
   uint32_t magic;
   uint32_t unused;
   std::atomic<uint64_t> written;
+  char boot[kBootBytes];
 };
 // A slot: its step's sequence number (0: empty), checksum, length, then the bytes.
 struct Slot {
@@ -46,6 +51,14 @@ uint64_t checksum(uint64_t sequence, std::span<const uint8_t> bytes) {
   for (int i = 0; i < 8; ++i) mix(static_cast<uint8_t>(uint64_t{bytes.size()} >> (8 * i)));
   for (uint8_t b : bytes) mix(b);
   return h;
+}
+
+// This system start's identity; empty where the system does not say.
+std::string boot_id() {
+  std::ifstream in("/proc/sys/kernel/random/boot_id");
+  std::string id;
+  std::getline(in, id);
+  return id.substr(0, kBootBytes - 1);
 }
 
 Header& header_of(void* memory) {
@@ -75,6 +88,15 @@ int newest_whole(void* memory) {
     }
   }
   return best;
+}
+
+// Whether the journal at `path` was last opened in this system start.
+bool same_boot(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  char header[kHeaderBytes] = {};
+  if (!in.read(header, kHeaderBytes)) return false;
+  const char* boot = header + offsetof(Header, boot);
+  return std::string(boot, strnlen(boot, kBootBytes)) == boot_id();
 }
 
 }  // namespace
@@ -117,6 +139,9 @@ std::unique_ptr<StepJournal> StepJournal::open(const fs::path& save) {
     std::memset(memory, 0, kHeaderBytes + 2 * kSlotHeaderBytes);
     header.magic = kMagic;
   }
+  const std::string boot = boot_id();
+  std::memset(header.boot, 0, kBootBytes);
+  std::memcpy(header.boot, boot.data(), boot.size());
   // Every page touched once now, so that a step's copy later finds them in memory.
   for (size_t at = 0; at < kJournalBytes; at += 4096)
     static_cast<volatile uint8_t*>(memory)[at] = static_cast<volatile uint8_t*>(memory)[at];
@@ -158,6 +183,10 @@ std::string recover_step_journal(const fs::path& save, std::string& problem) {
   problem.clear();
   std::error_code ec;
   if (!fs::is_regular_file(fs::symlink_status(step_journal_path(save), ec))) return {};
+  // After a power loss or a system crash the journal's pages on the disk may be older than the
+  // save, which its writer flushed: only a journal from this system start is as the killed game
+  // left it. The save is then the newest step the disk holds.
+  if (!same_boot(step_journal_path(save))) return {};
   std::unique_ptr<StepJournal> journal = StepJournal::open(save);
   if (!journal) return {};
   uint64_t sequence = 0;

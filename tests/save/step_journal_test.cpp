@@ -1,6 +1,7 @@
 // The step journal: the newest step kept beside the save in mapped memory, and what the next
 // start makes of it: a step the save does not hold is written to it, a half-recorded step
-// gives way to the one before, and nothing comes back once the save holds it or was deleted.
+// gives way to the one before, and nothing comes back once the save holds it, was deleted, or
+// the system has started again since (a power loss).
 
 #include "core/save/step_journal.h"
 
@@ -82,6 +83,23 @@ TEST_F(StepJournalTest, AStepCutShortInItsSlotGivesWayToTheOneBefore) {
   write_bytes(path, bytes);
   recover();
   EXPECT_EQ(read_bytes(save), kFirst);
+}
+
+TEST_F(StepJournalTest, AfterTheSystemStartedAgainTheSaveIsTakenAsItIs) {
+  // A power loss: the journal on the disk may be older than the save its writer flushed.
+  write_bytes(save, kSecond);
+  {
+    std::unique_ptr<StepJournal> journal = StepJournal::open(save);
+    ASSERT_TRUE(journal);
+    journal->record(kFirst);
+  }
+  const fs::path path = step_journal_path(save);
+  std::vector<uint8_t> bytes = read_bytes(path);
+  // The header's record of the system start, after the magic and the written mark.
+  bytes[16] ^= 0x01;
+  write_bytes(path, bytes);
+  EXPECT_EQ(recover(), "");
+  EXPECT_EQ(read_bytes(save), kSecond);
 }
 
 TEST_F(StepJournalTest, AJournalThatIsNotOneIsStartedAfresh) {
