@@ -74,10 +74,10 @@ BENCHMARK(BM_WriteSaveFile)->Unit(benchmark::kMicrosecond);
 // The walkthrough's save pattern: 79 save points, 30 of them with the progress of the save before
 // (spread evenly), the others each one step further, with a player's pause between two. Each
 // iteration plays it once through Global::SaveGame in the game's own scene; the figure is the
-// longest time one save kept its frame. On Android and the desktop the frame writes the file and
-// renames it into place, and the flush to the disk is the writer thread's; on the web (here its
+// longest time one save kept its frame. On Android and the desktop the frame copies the step into
+// the save's journal in memory and the disk work is the writer thread's; on the web (here its
 // imitation on this machine's disk, whose flushes the page's file system does not have) the
-// flush stays on the frame.
+// write stays on the frame.
 constexpr int kWalkthroughSaves = 79;
 constexpr int kUnchangedSaves = 30;
 constexpr double kGoalMs = 0.5;
