@@ -81,7 +81,7 @@ int newest_whole(void* memory) {
     Slot& s = slot_of(memory, i);
     const uint64_t sequence = s.sequence.load(std::memory_order_acquire);
     if (sequence == 0 || s.length > StepJournal::kSlotBytes) continue;
-    if (checksum(sequence, {bytes_of(s), s.length}) != s.checksum) continue;
+    if (checksum(sequence, {bytes_of(s), static_cast<size_t>(s.length)}) != s.checksum) continue;
     if (sequence > best_sequence) {
       best = i;
       best_sequence = sequence;
