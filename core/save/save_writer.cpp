@@ -45,7 +45,8 @@ SaveOutcome SaveWriter::save(const std::filesystem::path& path, std::vector<uint
     return outcome;
   }
   // From here on the step outlives a killed process: a copy into memory, no call to the system.
-  StepJournal* journal = bytes.size() <= StepJournal::kSlotBytes ? journal_for(path) : nullptr;
+  StepJournal* journal =
+      bytes.size() <= StepJournal::kSlotBytes ? journal_for(lock, path) : nullptr;
   const uint64_t step = journal ? journal->record(bytes) : 0;
   if (!queue_.empty() && queue_.back().path == path) {
     // Not started yet, and about to be overwritten anyway: only the newest content matters.
@@ -71,8 +72,13 @@ bool SaveWriter::remove(const std::filesystem::path& path) {
   drain(lock);
   // Nothing else runs while the lock is held and nothing is queued: the file is ours to delete.
   if (last_ && last_->path == path) last_.reset();
-  // No step of the deleted save comes back at the next start.
-  if (StepJournal* journal = journal_for(path)) journal->clear();
+  // No step of the deleted save comes back at the next start. A save with no journal yet (the
+  // web's) gets none here.
+  std::error_code ec;
+  if ((journal_ && journal_->save() == path) ||
+      std::filesystem::exists(step_journal_path(path), ec)) {
+    if (StepJournal* journal = journal_for(lock, path)) journal->clear();
+  }
   return delete_save_file(path);
 }
 
@@ -87,18 +93,15 @@ int SaveWriter::remove_interrupted(const std::filesystem::path& path, std::strin
   return remove_interrupted_writes(path);
 }
 
-StepJournal* SaveWriter::journal_for(const std::filesystem::path& path) {
-  for (const auto& journal : journals_)
-    if (journal->save() == path) return journal.get();
-  for (const auto& refused : no_journal_)
-    if (refused == path) return nullptr;
-  std::unique_ptr<StepJournal> journal = StepJournal::open(path);
-  if (!journal) {
-    no_journal_.push_back(path);
-    return nullptr;
-  }
-  journals_.push_back(std::move(journal));
-  return journals_.back().get();
+StepJournal* SaveWriter::journal_for(std::unique_lock<std::mutex>& lock,
+                                     const std::filesystem::path& path) {
+  if (journal_ && journal_->save() == path) return journal_.get();
+  if (no_journal_ == path) return nullptr;
+  // Saves on their way may still mark the journal that goes.
+  if (journal_) drain(lock);
+  journal_ = StepJournal::open(path);
+  no_journal_ = journal_ ? std::filesystem::path() : path;
+  return journal_.get();
 }
 
 std::vector<std::string> SaveWriter::take_failures() {

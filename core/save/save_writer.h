@@ -114,8 +114,10 @@ class SaveWriter {
   /// Runs the job at the front of the queue, the lock let go meanwhile and held again after.
   void run_front(std::unique_lock<std::mutex>& lock);
   void drain(std::unique_lock<std::mutex>& lock);
-  // The step journal of the save at `path`, opened on first use; null when it cannot be.
-  StepJournal* journal_for(const std::filesystem::path& path);
+  // The step journal of the save at `path`, opened on first use; null when it cannot be. One
+  // journal is open at a time: the game has one save, and a process that plays several (tests,
+  // random play) would otherwise keep every one mapped. Switching finishes the saves first.
+  StepJournal* journal_for(std::unique_lock<std::mutex>& lock, const std::filesystem::path& path);
 
   mutable std::mutex mutex_;
   std::condition_variable work_;  // A save was queued, the hold ended, or the writer stops.
@@ -130,9 +132,9 @@ class SaveWriter {
   std::vector<std::string> failures_;
   // Read and written only by the one save that runs.
   std::optional<LastWrite> last_;
-  std::vector<std::unique_ptr<StepJournal>> journals_;  // Used on the calling thread only.
-  std::vector<std::filesystem::path> no_journal_;       // Tried and refused.
-  std::thread thread_;                                  // Started with the first background save.
+  std::unique_ptr<StepJournal> journal_;  // Used on the calling thread only.
+  std::filesystem::path no_journal_;      // The save whose journal was tried and refused.
+  std::thread thread_;                    // Started with the first background save.
 };
 
 /// The writer of this process. The world state is one per process, so is its save; a relaunch
