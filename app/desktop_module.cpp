@@ -2,6 +2,7 @@
 
 #include "app/desktop_module.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +29,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/stop_request.h"
 
 namespace corvina {
 
@@ -129,6 +131,13 @@ int run_window(const Options& options) {
     Global::FinishSaves(platform);
     std::cout.flush();
     std::cerr.flush();
+    // A stop signal closes the window as the player would (the terminal stays quiet, as for
+    // every line of the window's log).
+    if (stop_requested()) {
+      platform.log("desktop: stopped by signal " + std::to_string(stop_signal()) +
+                   "; every step is saved");
+      std::_Exit(exit_code);
+    }
     if (platform.restart_requested()) start_again(options);
     std::_Exit(exit_code);
   });
@@ -144,7 +153,18 @@ int first_frame_png(Scene& scene, const std::filesystem::path& png) {
   return render_first_frame_png(scene, png);
 }
 
-const DesktopModule kModule{run_window, first_frame_screenshot, first_frame_png, write_screenshot};
+void show_refusal(const std::string& why) {
+  // With the video started, SDL asks the display's own system for the box, not a helper
+  // program that may be missing. The error stream has the line already; without a display
+  // there is no box to show.
+  const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Corvina", why.c_str(), nullptr) != 0)
+    std::cerr << "corvina: no dialog box (" << SDL_GetError() << ")\n";
+  if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+const DesktopModule kModule{run_window, first_frame_screenshot, first_frame_png, write_screenshot,
+                            show_refusal};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 // the executable, so both share one copy of every class-wide field.
 
 #include <filesystem>
+#include <string>
 
 namespace corvina {
 
@@ -26,6 +27,9 @@ struct DesktopModule {
   /// Writes the scene as it stands as PNG; false, with a warning in the scene's platform log,
   /// when it cannot.
   bool (*write_screenshot)(Scene& scene, const std::filesystem::path& png);
+  /// Tells the player in a dialog box (lines as given) why the game does not start, where there
+  /// is a display.
+  void (*show_refusal)(const std::string& why);
 };
 
 /// The module's file name, and the function in it that hands out its DesktopModule.

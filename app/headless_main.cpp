@@ -1,16 +1,20 @@
 #include "app/headless_main.h"
 
+#include <cerrno>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "app/game_setup.h"
+#include "app/stop_signals.h"
 #include "app/version.h"
 #include "core/global.h"
 #include "platform/file_reading.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/scene_loader.h"
 #include "platform/script_runner.h"
+#include "platform/stop_request.h"
 
 #if defined(__unix__) && !defined(__EMSCRIPTEN__)
 #define CORVINA_HEADLESS_RELAUNCH 1
@@ -31,7 +35,11 @@ constexpr size_t kLargestScriptBytes = size_t{16} << 20;
 int run_launch(const Options& options, const HeadlessExtras& extras, const std::string& script_text,
                int first_line, int relaunch_fd) {
   HeadlessPlatform platform(options.platform, options.data_dir.value_or(default_data_dir()),
-                            options.seed, [](std::string_view line) { std::cout << line << '\n'; });
+                            options.seed, [](std::string_view line) {
+                              // Line by line, also into a pipe: whoever watches the run sees each
+                              // line when it happens, and a killed run has said all it did.
+                              std::cout << line << std::endl;
+                            });
   platform.log(kVersionLine);
   std::unique_ptr<Scene> scene;
   try {
@@ -65,6 +73,11 @@ int run_launch(const Options& options, const HeadlessExtras& extras, const std::
   // However the launch ended, the saves it asked for are on disk before it goes, so that the
   // next launch (or the next process) finds them.
   Global::FinishSaves(platform);
+  if (stop_requested()) {
+    std::cout.flush();
+    std::cerr << "corvina: stopped by signal " << stop_signal() << "; every step is saved\n";
+    return 128 + stop_signal();
+  }
 #ifdef CORVINA_HEADLESS_RELAUNCH
   if (code == ScriptRunner::kPassed && relaunch_after > 0) {
     const std::string line = std::to_string(relaunch_after);
@@ -103,20 +116,27 @@ int run_launches(const Options& options, const HeadlessExtras& extras,
     const pid_t child = ::fork();
     if (child < 0) return ScriptRunner::kFailed;
     if (child == 0) {
+      // Its own group, so that a Ctrl-C reaches it once, through this process.
+      ::setpgid(0, 0);
       ::close(fds[0]);
       // The child returns to main and ends as any run does.
       return run_launch(options, extras, script_text, first_line, fds[1]);
     }
     ::close(fds[1]);
+    forward_stop_signals_to(child);
     std::string said;
     char buffer[32];
     for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
       said.append(buffer, static_cast<size_t>(n));
     ::close(fds[0]);
     int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return ScriptRunner::kFailed;
+    pid_t waited;
+    while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+    }
+    forward_stop_signals_to(0);
+    if (waited != child || !WIFEXITED(status)) return ScriptRunner::kFailed;
     const int code = WEXITSTATUS(status);
-    if (code != ScriptRunner::kPassed || said.empty()) return code;
+    if (code != ScriptRunner::kPassed || said.empty() || stop_requested()) return code;
     first_line = std::stoi(said) + 1;
   }
 }

@@ -15,6 +15,8 @@ class ScriptRunner;
 constexpr int kExitBadCommandLine = 2;
 /// Exit codes of the corvina executable beyond the script runner's 0, 1 and 2.
 constexpr int kExitSceneRefused = 3;
+/// Another running game holds the data folder (see core/save/data_folder_lock.h).
+constexpr int kExitFolderInUse = 4;
 
 /// What the executable adds to a headless run beyond the game itself.
 struct HeadlessExtras {

@@ -6,8 +6,10 @@
 #include "app/desktop_script_commands.h"
 #include "app/headless_main.h"
 #include "app/options.h"
+#include "app/stop_signals.h"
 #include "app/version.h"
 #include "platform/game_files.h"
+#include "core/save/data_folder_lock.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     std::cout << corvina::kVersionLine << '\n';
     return 0;
   }
+  corvina::install_stop_signals();
   corvina::Options resolved = *options;
   if (!corvina::resolve_scene(resolved, error)) {
     std::cerr << "corvina: " << error << '\n';
@@ -57,11 +60,26 @@ int main(int argc, char** argv) {
     std::cerr << "corvina: " << error << '\n';
     return corvina::kExitBadCommandLine;
   }
+  // Held until the process ends, by every launch that plays the game (headless relaunches are
+  // children of this process and share it).
+  const std::filesystem::path data_folder = resolved.data_dir.value_or(corvina::default_data_dir());
+  const corvina::DataFolderLock lock(data_folder);
+  const bool refused = lock.state() == corvina::DataFolderLock::State::kHeldByAnother;
+  if (refused) std::cerr << "corvina: " << lock.why() << '\n';
+  if (refused && resolved.headless) return corvina::kExitFolderInUse;
   if (resolved.headless) return corvina::run_headless(resolved, desktop_extras());
   const corvina::DesktopModule* desktop = corvina::desktop_module(error);
   if (!desktop) {
     std::cerr << "corvina: " << error << '\n';
     return 1;
+  }
+  if (refused) {
+    // Started from a desktop menu nobody sees the error stream.
+    desktop->show_refusal("Another game is running on the data folder\n" + data_folder.string() +
+                          ".\n\nOnly one game at a time can keep its progress there:\nend the "
+                          "other one, or start this one on a folder of its own\n(corvina "
+                          "--data-dir DIR).");
+    return corvina::kExitFolderInUse;
   }
   return resolved.screenshot ? desktop->first_frame_screenshot(resolved)
                              : desktop->run_window(resolved);

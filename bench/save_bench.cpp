@@ -78,8 +78,10 @@ BENCHMARK(BM_WriteSaveFile)->Unit(benchmark::kMicrosecond);
 // The walkthrough's save pattern: 79 save points, 30 of them with the progress of the save before
 // (spread evenly), the others each one step further, with a player's pause between two. Each
 // iteration plays it once through Global::SaveGame in the game's own scene; the figure is the
-// longest time one save kept its frame. On Android and the desktop the disk work is the writer
-// thread's; on the web (here its imitation on this machine's disk) it stays on the frame.
+// longest time one save kept its frame. On Android and the desktop the frame copies the step into
+// the save's journal in memory and the disk work is the writer thread's; on the web (here its
+// imitation on this machine's disk, whose flushes the page's file system does not have) the
+// write stays on the frame.
 constexpr int kWalkthroughSaves = 79;
 constexpr int kUnchangedSaves = 30;
 constexpr double kGoalMs = 0.5;
@@ -149,6 +151,9 @@ void BM_SaveWalkthroughLongestFrame(benchmark::State& state, PlatformKind kind) 
   fs::remove_all(folder);
 }
 BENCHMARK_CAPTURE(BM_SaveWalkthroughLongestFrame, android, PlatformKind::android)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveWalkthroughLongestFrame, desktop, PlatformKind::desktop)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SaveWalkthroughLongestFrame, web_on_the_frame, PlatformKind::web)

@@ -1,6 +1,7 @@
 // The controller's save operations: the seven progress fields in one file in the app's data
 // folder, rewritten whole at every save point. The disk work goes through the process's save
-// writer (core/save/save_writer.h), off the frame wherever the game's calls around a save allow.
+// writer (core/save/save_writer.h), off the frame wherever the game's calls around a save allow;
+// the step outlives a killed process when the handler goes on all the same.
 
 #include <exception>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/save/nrbf_writer.h"
 #include "core/save/save_file.h"
 #include "core/save/save_writer.h"
+#include "core/settings_file.h"
 #include "core/web_page.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -56,6 +58,7 @@ void Global::SaveGame() {
   }
   // The page makes the file permanent when SyncFiles is called, so on the web the file must be
   // written by then: there the write stays on the frame (the web build has no threads anyway).
+  // Elsewhere the step is in the save's journal on return and the writer's thread writes it.
   const bool syncs = platform.kind() == PlatformKind::web;
   SaveWriter& writer = save_writer();
   writer.set_background(!syncs);
@@ -111,7 +114,13 @@ void Global::ResetData() {
 
 void Global::RemoveInterruptedSaves() {
   Platform& platform = scene().platform();
-  const int removed = save_writer().remove_interrupted(save_file(platform));
+  // A step a killed game kept only in its journal goes into the save first.
+  std::string recovered;
+  // Every file the game writes by temporary file and rename: the save and the settings.
+  const int removed = save_writer().remove_interrupted(save_file(platform), recovered) +
+                      remove_interrupted_writes(settings_path(platform.data_folder()));
+  if (!recovered.empty()) platform.log(recovered);
+  log_save_failures(platform);
   if (removed > 0)
     platform.log(
         concat("removed ", std::to_string(removed), " temporary files of interrupted saves"));

@@ -165,6 +165,9 @@ void add_inventory_and_save_commands(ScriptRunner& runner) {
                      [](Context&, Args a) { Global::inv_arr.add(script_whole_number(a[0])); });
   runner.add_command("save game", 0, 0,
                      [](Context& cx, Args) { script_controller(cx).SaveGame(); });
+  // A line of the script's own in the game's log, for whoever watches the run as it goes.
+  runner.add_command("log note", 1, 1,
+                     [](Context& cx, Args a) { cx.platform.log("note: " + std::string(a[0])); });
   runner.add_command("expect save-file", 0, 0, [](Context& cx, Args) {
     if (!std::filesystem::exists(script_controller(cx).save_path()))
       throw ScriptFailure("expected a save file, found none");

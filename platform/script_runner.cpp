@@ -1,4 +1,5 @@
 #include "platform/script_runner.h"
+#include "platform/stop_request.h"
 
 #include <charconv>
 #include <cmath>
@@ -94,7 +95,8 @@ void ScriptRunner::check_arguments(const std::string& name, ArgumentCheck check)
 void ScriptRunner::step_frames(int count) {
   for (int i = 0; i < count && !stopped_; ++i) {
     scene_.step(kFrameSeconds);
-    if (platform_.quit_requested()) stopped_ = true;
+    // A stop signal ends the run as the game's own Quit does.
+    if (platform_.quit_requested() || stop_requested()) stopped_ = true;
   }
 }
 
@@ -263,7 +265,7 @@ int ScriptRunner::run(std::istream& script, const std::string& script_name, std:
   }
   Context cx{scene_, platform_, machine_, *this};
   for (const Line& line : lines) {
-    if (stopped_) break;
+    if (stopped_ || stop_requested()) break;
     if (line.number < first_line) continue;
     current_line_ = line.number;
     try {

@@ -52,10 +52,12 @@ struct LoadResult {
 /// kDamaged; the caller goes on as if there were no save. Never throws for file problems.
 LoadResult load_save_file(const std::filesystem::path& path);
 
-/// Removes the temporary files that writes of the save at `path` left behind when they were
-/// interrupted: "<save name>.tmp-" and six letters or digits, as write_save_file names them.
-/// The save itself, damaged files kept aside and anything else stay. Must not run while a write
-/// of that save is under way. Returns how many files were removed.
+/// Removes the temporary files that writes of the file at `path` (the save, or any other file
+/// written with write_save_file, such as the settings) left behind when they were interrupted:
+/// "<name>.tmp-" and six letters or digits, as write_save_file names them. The file itself,
+/// damaged files kept aside and anything else stay. Must not run while a write of that file is
+/// under way, in this process or another (the data folder's lock, data_folder_lock.h, keeps
+/// other games out). Returns how many files were removed.
 int remove_interrupted_writes(const std::filesystem::path& path);
 
 /// Deletes the save file. Returns whether a file was there and has been removed.

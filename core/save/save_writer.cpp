@@ -44,12 +44,18 @@ SaveOutcome SaveWriter::save(const std::filesystem::path& path, std::vector<uint
     idle_.notify_all();
     return outcome;
   }
+  // From here on the step outlives a killed process: a copy into memory, no call to the system.
+  StepJournal* journal =
+      bytes.size() <= StepJournal::kSlotBytes ? journal_for(lock, path) : nullptr;
+  const uint64_t step = journal ? journal->record(bytes) : 0;
   if (!queue_.empty() && queue_.back().path == path) {
     // Not started yet, and about to be overwritten anyway: only the newest content matters.
     queue_.back().bytes = std::move(bytes);
+    queue_.back().journal = journal;
+    queue_.back().step = step;
     ++counts_.replaced;
   } else {
-    queue_.push_back(Job{path, std::move(bytes)});
+    queue_.push_back(Job{path, std::move(bytes), journal, step});
   }
   if (!thread_.joinable()) thread_ = std::thread([this] { thread_main(); });
   work_.notify_one();
@@ -66,13 +72,36 @@ bool SaveWriter::remove(const std::filesystem::path& path) {
   drain(lock);
   // Nothing else runs while the lock is held and nothing is queued: the file is ours to delete.
   if (last_ && last_->path == path) last_.reset();
+  // No step of the deleted save comes back at the next start. A save with no journal yet (the
+  // web's) gets none here.
+  std::error_code ec;
+  if ((journal_ && journal_->save() == path) ||
+      std::filesystem::exists(step_journal_path(path), ec)) {
+    if (StepJournal* journal = journal_for(lock, path)) journal->clear();
+  }
   return delete_save_file(path);
 }
 
-int SaveWriter::remove_interrupted(const std::filesystem::path& path) {
+int SaveWriter::remove_interrupted(const std::filesystem::path& path, std::string& recovered) {
   std::unique_lock lock(mutex_);
   drain(lock);
+  std::string problem;
+  recovered = recover_step_journal(path, problem);
+  if (!problem.empty()) failures_.push_back(problem);
+  // The save may now be one this writer did not write.
+  if (!recovered.empty() && last_ && last_->path == path) last_.reset();
   return remove_interrupted_writes(path);
+}
+
+StepJournal* SaveWriter::journal_for(std::unique_lock<std::mutex>& lock,
+                                     const std::filesystem::path& path) {
+  if (journal_ && journal_->save() == path) return journal_.get();
+  if (no_journal_ == path) return nullptr;
+  // Saves on their way may still mark the journal that goes.
+  if (journal_) drain(lock);
+  journal_ = StepJournal::open(path);
+  no_journal_ = journal_ ? std::filesystem::path() : path;
+  return journal_.get();
 }
 
 std::vector<std::string> SaveWriter::take_failures() {
@@ -102,6 +131,7 @@ SaveOutcome SaveWriter::run(Job& job) {
   // touched since by anyone else, which is then written again.
   if (last_ && last_->path == job.path && last_->bytes == job.bytes &&
       stamp_of(job.path) == last_->stamp) {
+    if (job.journal) job.journal->mark_written(job.step);
     return SaveOutcome::kUnchanged;
   }
   SaveWriteStep fail_at;
@@ -111,6 +141,8 @@ SaveOutcome SaveWriter::run(Job& job) {
   }
   try {
     FileStamp stamp = write_save_file(job.path, job.bytes, fail_at);
+    // Only now: a failed write leaves the step in the journal for the next start.
+    if (job.journal) job.journal->mark_written(job.step);
     last_ = LastWrite{std::move(job.path), std::move(job.bytes), stamp};
     return SaveOutcome::kWritten;
   } catch (const std::exception& e) {

@@ -1,13 +1,16 @@
 #pragma once
 // Every save of the game goes through one writer, which takes the disk work off the frame: the
-// frame hands over the encoded bytes and goes on; a thread of the writer's own writes them, in
-// order, with the temporary-file-and-rename protocol of write_save_file. Whoever reads the file
-// asks the writer to finish first, so a read always sees the newest save.
+// frame keeps the encoded bytes in the save's step journal (step_journal.h: a copy into memory
+// that outlives a killed process, written to the save at the next start if need be) and goes
+// on; a thread of the writer's own writes them, in order, with the temporary-file-and-rename
+// protocol of write_save_file, and marks in the journal how far the save has come. Whoever
+// reads the file asks the writer to finish first, so a read always sees the newest save.
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "core/save/save_file.h"
+#include "core/save/step_journal.h"
 
 namespace corvina {
 
@@ -23,7 +27,7 @@ enum class SaveOutcome {
   kWritten,    ///< The file now holds the bytes.
   kUnchanged,  ///< The file already held exactly these bytes, as the writer last wrote it.
   kFailed,     ///< The write failed and the old file is as it was; see take_failures().
-  kQueued,     ///< Handed to the background thread, which writes it soon.
+  kQueued,     ///< In the step journal, and handed to the background thread, which writes it soon.
 };
 
 /// Counts of what the writer did with the saves it was given, since it was made.
@@ -71,9 +75,11 @@ class SaveWriter {
   /// Finishes, then deletes the file. Returns whether a file was there and has been removed.
   bool remove(const std::filesystem::path& path);
 
-  /// Finishes, then removes the temporary files of interrupted writes of the save at `path`
-  /// (see remove_interrupted_writes). Returns how many were removed.
-  int remove_interrupted(const std::filesystem::path& path);
+  /// Finishes, then writes a step the journal of the save at `path` holds and the save does not
+  /// (recover_step_journal; its log line goes to `recovered`, a failure to take_failures()),
+  /// and removes the temporary files of interrupted writes of the save (see
+  /// remove_interrupted_writes). Returns how many were removed.
+  int remove_interrupted(const std::filesystem::path& path, std::string& recovered);
 
   /// The messages of saves that failed since the last call, oldest first, each naming the file
   /// and the cause.
@@ -91,6 +97,9 @@ class SaveWriter {
   struct Job {
     std::filesystem::path path;
     std::vector<uint8_t> bytes;
+    // The journal that holds the step, and its number there; null when it is in none.
+    StepJournal* journal = nullptr;
+    uint64_t step = 0;
   };
   struct LastWrite {
     std::filesystem::path path;
@@ -106,6 +115,10 @@ class SaveWriter {
   /// Runs the job at the front of the queue, the lock let go meanwhile and held again after.
   void run_front(std::unique_lock<std::mutex>& lock);
   void drain(std::unique_lock<std::mutex>& lock);
+  // The step journal of the save at `path`, opened on first use; null when it cannot be. One
+  // journal is open at a time: the game has one save, and a process that plays several (tests,
+  // random play) would otherwise keep every one mapped. Switching finishes the saves first.
+  StepJournal* journal_for(std::unique_lock<std::mutex>& lock, const std::filesystem::path& path);
 
   mutable std::mutex mutex_;
   std::condition_variable work_;  // A save was queued, the hold ended, or the writer stops.
@@ -120,7 +133,9 @@ class SaveWriter {
   std::vector<std::string> failures_;
   // Read and written only by the one save that runs.
   std::optional<LastWrite> last_;
-  std::thread thread_;  // Started with the first background save.
+  std::unique_ptr<StepJournal> journal_;  // Used on the calling thread only.
+  std::filesystem::path no_journal_;      // The save whose journal was tried and refused.
+  std::thread thread_;                    // Started with the first background save.
 };
 
 /// The writer of this process. The world state is one per process, so is its save; a relaunch

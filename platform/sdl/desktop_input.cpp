@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/stop_request.h"
 
 namespace corvina {
 
@@ -66,6 +67,8 @@ WindowRequest route_event(const SDL_Event& e, Input& input) {
 
 bool pump_events(SdlPlatform& platform, Scene& scene) {
   bool redraw = false;
+  // A stop signal closes the window as the player would.
+  if (stop_requested()) platform.quit();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (route_event(e, scene.input())) {

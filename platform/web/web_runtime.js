@@ -54,11 +54,64 @@ Module.corvina = (function () {
     catch (e) { return false; }
   }
 
+  // The write to IndexedDB ends after the page may have gone (closed or reloaded at once after
+  // a step). So each sync also copies the data folder's files, which are small (the save and
+  // the settings), into the page's own storage at once; at start the newer of the two copies
+  // of each file is taken.
+  const kMirrorKey = 'corvina:data:';
+  function mirrorFiles() {
+    let names;
+    try { names = FS.readdir(kDataFolder); } catch (e) { return; }
+    for (const name of names) {
+      const file = kDataFolder + '/' + name;
+      let stat;
+      try { stat = FS.stat(file); } catch (e) { continue; }
+      if (!FS.isFile(stat.mode)) continue;
+      try {
+        const bytes = FS.readFile(file);
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000)
+          text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        localStorage.setItem(kMirrorKey + name,
+                             JSON.stringify({ mtime: stat.mtime.getTime(), bytes: btoa(text) }));
+      } catch (e) { /* no page storage, or full: the IndexedDB copy alone */ }
+    }
+  }
+  function forgetMirror(path) {
+    const name = String(path).slice(kDataFolder.length + 1);
+    try { localStorage.removeItem(kMirrorKey + name); } catch (e) { /* no page storage */ }
+  }
+  function takeNewerMirrors() {
+    let keys = [];
+    try {
+      for (let i = 0; i < localStorage.length; ++i) keys.push(localStorage.key(i));
+    } catch (e) { return; }
+    let taken = false;
+    for (const key of keys) {
+      if (!key || key.indexOf(kMirrorKey) !== 0) continue;
+      const file = kDataFolder + '/' + key.slice(kMirrorKey.length);
+      try {
+        const copy = JSON.parse(localStorage.getItem(key));
+        let mtime = -1;
+        try { mtime = FS.stat(file).mtime.getTime(); } catch (e) { mtime = -1; }
+        if (copy.mtime <= mtime) continue;
+        const text = atob(copy.bytes);
+        const bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+        FS.writeFile(file, bytes);
+        FS.utime(file, copy.mtime, copy.mtime);
+        taken = true;
+      } catch (e) { console.log('web: the page storage copy of ' + file + ' is unusable'); }
+    }
+    if (taken) corvina.syncData();
+  }
+
   // Writes to IndexedDB run one at a time; a request during a write runs once it has ended.
   let syncing = false, syncAgain = false, syncSoon = false;
   corvina.syncData = function () {
     syncSoon = false;
     if (!storageKept) return;
+    mirrorFiles();
     if (syncing) { syncAgain = true; return; }
     syncing = true;
     FS.syncfs(false, function (err) {
@@ -85,7 +138,10 @@ Module.corvina = (function () {
     const unlink = FS.unlink;
     FS.unlink = function (path) {
       const result = unlink.call(FS, path);
-      if (inDataFolder(path)) syncAfterThisCall();
+      if (inDataFolder(path)) {
+        forgetMirror(path);
+        syncAfterThisCall();
+      }
       return result;
     };
   }
@@ -103,6 +159,7 @@ Module.corvina = (function () {
       addRunDependency('corvina-data');
       FS.syncfs(true, function (err) {
         if (err) storageLost('reading it failed: ' + err);
+        else takeNewerMirrors();
         removeRunDependency('corvina-data');
       });
     }

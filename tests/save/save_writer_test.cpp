@@ -62,7 +62,7 @@ TEST_P(EitherMode, ASaveEqualToTheFileLastWrittenIsNotWrittenAgain) {
   EXPECT_EQ(counts.written, 3);
   EXPECT_EQ(counts.unchanged, 3);
   EXPECT_EQ(counts.replaced, 0);
-  EXPECT_TRUE(others(folder.path(), {save}).empty());
+  EXPECT_TRUE(others(folder.path(), {save, step_journal_path(save)}).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EitherMode,
@@ -143,7 +143,7 @@ TEST(SaveWriter, AfterFinishTheFileHoldsTheNewestOfManyBackgroundSaves) {
   const SaveWriterCounts counts = writer.counts();
   EXPECT_EQ(counts.written + counts.replaced, kSaves);
   EXPECT_GE(counts.written, 1);
-  EXPECT_TRUE(others(folder.path(), {save}).empty());
+  EXPECT_TRUE(others(folder.path(), {save, step_journal_path(save)}).empty());
 }
 
 TEST(SaveWriter, ABackgroundFailureKeepsTheOldFileAndIsReportedOnce) {
@@ -159,7 +159,7 @@ TEST(SaveWriter, ABackgroundFailureKeepsTheOldFileAndIsReportedOnce) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find(save.string()), std::string::npos) << failures[0];
   EXPECT_TRUE(writer.take_failures().empty());
-  EXPECT_TRUE(others(folder.path(), {save}).empty());
+  EXPECT_TRUE(others(folder.path(), {save, step_journal_path(save)}).empty());
   // The next save tries again, even with the bytes that were written before the failure.
   writer.fail_writes_at(SaveWriteStep::kNone);
   writer.save(save, kFirst);

@@ -1,13 +1,16 @@
 // Random play: seeded, bounded runs of the game in which a "player" taps whatever can be tapped,
 // drags items from the bar onto whatever waits for one, and pauses for random times. After every
 // few actions the run settles and checks what must always hold: the bar on its grid, the input
-// gates open again, no warning logged. Every run is written as a headless script as it goes, so
-// a failing run is replayed with `corvina --headless --script FILE --seed N --platform P`.
+// gates open again, no warning and no failed save logged (nor a line holding a --forbid text).
+// A run that reaches the game's own Quit (the pause menu's) ends there, as a player's game
+// does: that is no fault. Every run is written as a headless script as it goes, so a failing
+// run is replayed with `corvina --headless --script FILE --seed N --platform P`.
 //
 //   corvina_soak [--runs R] [--steps S] [--seed N] [--scene FILE] [--out FOLDER]
+//                [--forbid TEXT]
 //
-// Exit 0 when every run held; 1 with the failing run's script in FOLDER (default: the working
-// folder) and its path on standard error.
+// Exit 0 when every run held; 1 when any failed, after all runs: each failing run's script is
+// in FOLDER (default: the working folder) and named on standard error with its fault.
 
 #include <unistd.h>
 
@@ -42,6 +45,8 @@ struct Settings {
   uint32_t seed = 1;
   fs::path scene = default_scene_path();
   fs::path out = fs::current_path();
+  /// Log lines that break the rules: a warning, a failed save, and what --forbid adds.
+  std::vector<std::string> forbidden = {"save failed"};
 };
 
 // The path a script names a node by: from the root, without the root's own name.
@@ -144,11 +149,16 @@ class RandomRun {
   std::string play() {
     for (int step = 0; step < settings_.steps; ++step) {
       if (std::string fault = act(); !fault.empty()) return fault;
+      // The game ended itself, as the player asked: nothing more to play or check.
+      if (platform_->quit_requested()) return settled_lines();
       if (step % 5 == 4)
         if (std::string fault = settle(); !fault.empty()) return fault;
     }
     return settle();
   }
+
+  /// Whether the run ended at the game's own Quit.
+  bool quit() const { return platform_->quit_requested(); }
 
   const std::string& steps_so_far() const { return transcript_; }
   std::string script() const { return script_.str() + transcript_; }
@@ -204,13 +214,24 @@ class RandomRun {
     if (!Global::mouse_enabled) faults += "input still closed 2.5 s after the last action\n";
     if (Global::tween_val != 0) faults += "an item is still flying into the bar\n";
     if (!Global::i_box_move) faults += "the bar's scroll gate is still closed\n";
-    const auto& lines = platform_->log_lines();
-    for (; seen_lines_ < lines.size(); ++seen_lines_)
-      if (lines[seen_lines_].rfind("Warning: ", 0) == 0)
-        faults += concat("logged '", lines[seen_lines_], "'\n");
+    faults += settled_lines();
     // The checks in the script too, so that a replay stops where this run stopped.
     transcript_ += playing ? "expect bar-layout\nexpect world mouse_enabled true\n"
                            : "expect world mouse_enabled true\n";
+    return faults;
+  }
+
+  // The log lines since the last look that break a rule.
+  std::string settled_lines() {
+    std::string faults;
+    const auto& lines = platform_->log_lines();
+    for (; seen_lines_ < lines.size(); ++seen_lines_) {
+      const std::string& line = lines[seen_lines_];
+      bool bad = line.rfind("Warning: ", 0) == 0;
+      for (const std::string& text : settings_.forbidden)
+        bad = bad || line.find(text) != std::string::npos;
+      if (bad) faults += concat("logged '", line, "'\n");
+    }
     return faults;
   }
 
@@ -246,12 +267,16 @@ int soak_main(int argc, char** argv) {
       s.scene = value;
     } else if (flag == "--out") {
       s.out = value;
+    } else if (flag == "--forbid") {
+      s.forbidden.emplace_back(value);
     } else {
       std::cerr << "usage: corvina_soak [--runs R] [--steps S] [--seed N] [--scene FILE] "
-                   "[--out FOLDER]\n";
+                   "[--out FOLDER] [--forbid TEXT]\n";
       return 2;
     }
   }
+  std::vector<uint32_t> failed;
+  int quits = 0;
   for (int run = 0; run < s.runs; ++run) {
     const uint32_t run_seed = s.seed + static_cast<uint32_t>(run);
     std::string fault;
@@ -260,16 +285,28 @@ int soak_main(int argc, char** argv) {
       RandomRun r(s, run_seed);
       fault = r.play();
       script = r.script();
+      if (fault.empty() && r.quit()) ++quits;
     }
     if (!fault.empty()) {
+      // One fault found: the other seeds are still played, and every failing one is told.
       const fs::path file = s.out / concat("soak-seed-", std::to_string(run_seed), ".script");
       std::ofstream(file) << script;
       std::cerr << "random play, seed " << run_seed << ": " << fault << "replay: " << file.string()
                 << "\n";
-      return 1;
+      failed.push_back(run_seed);
     }
   }
-  std::cout << "random play: " << s.runs << " runs of " << s.steps << " actions held\n";
+  const std::string quit_note =
+      quits > 0 ? concat(" (", std::to_string(quits), " ended by the game's own Quit)") : "";
+  if (!failed.empty()) {
+    std::string seeds;
+    for (uint32_t seed : failed) seeds += concat(seeds.empty() ? "" : ", ", std::to_string(seed));
+    std::cerr << "random play: " << failed.size() << " of " << s.runs << " runs failed (seeds "
+              << seeds << ")" << quit_note << "\n";
+    return 1;
+  }
+  std::cout << "random play: " << s.runs << " runs of " << s.steps << " actions held" << quit_note
+            << "\n";
   return 0;
 }
 

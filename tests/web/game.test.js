@@ -127,6 +127,24 @@ test('a reload 20 ms after a step keeps it', async () => {
   assert.ok(await s.aim(page, { item: 1 }), 'item 1 is in the bar');
 });
 
+test('a step is kept when the page goes before the browser storage has it', async () => {
+  const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
+  const playLines = async (text) => {
+    const file = path.join(os.tmpdir(), 'corvina-steps-' + process.pid + '.script');
+    fs.writeFileSync(file, text);
+    try { await play(page, file); } finally { fs.rmSync(file, { force: true }); }
+  };
+  await playLines('wait 0.25\ntap Title/Play_Page/New_Game\nwait 0.3\nexpect active Bg1\n');
+  await page.waitForFunction(() => !Module.corvina.syncing());
+  // From now on no write reaches IndexedDB, as if each were still under way when the page goes.
+  await page.evaluate(() => { IDBObjectStore.prototype.put = function () { return {}; }; });
+  await playLines('tap Bg1/obj1\nwait 1.05\n');
+  await s.reload(page);
+  await playLines('wait 0.25\nexpect active Title/Play_Page/Resume\ntap Title/Play_Page/Resume\n' +
+                  'wait 0.3\nexpect active Bg1\n');
+  assert.ok(await s.aim(page, { item: 1 }), 'item 1 is in the bar');
+});
+
 test('a new game does not bring back the saved game after a reload', async () => {
   const page = await s.openGame(await freshBrowser(), server.origin + '/?clock=manual');
   const playLines = async (text) => {

@@ -75,6 +75,9 @@ function files(dir, prefix = '') {
   for (const e of fs.readdirSync(dir, { withFileTypes: true }).sort((a, b) => a.name.localeCompare(b.name))) {
     const p = path.join(dir, e.name);
     if (e.isDirectory()) Object.assign(found, files(p, prefix + e.name + '/'));
+    // The save's step journal is kept only where a thread of its own writes the save, which the
+    // web build without threads has not.
+    else if (e.name.endsWith('.journal')) continue;
     else found[prefix + e.name] = fs.readFileSync(p).toString('base64');
   }
   return found;

@@ -1,7 +1,8 @@
-// The game's saves through the save writer: the frame hands the disk work over (on the web it
-// stays on the frame, before the page's sync), an unchanged save is not rewritten, what the
-// reader would refuse is not written, left-overs of interrupted saves go at start-up, and every
-// look at the file sees the newest save.
+// The game's saves through the save writer: a step outlives a killed process when its handler
+// returns on every platform (in the step journal; on the web the file is written before the
+// page's sync), an unchanged save is not rewritten, what the reader would refuse is not
+// written, left-overs of interrupted writes go at start-up, and every look at the file sees the
+// newest save.
 
 #include <gtest/gtest.h>
 
@@ -36,20 +37,38 @@ class GameSaves : public CoreTest {
   }
 };
 
-TEST_F(GameSaves, OnTheDesktopTheSaveIsWrittenAfterTheHandlerAndSeenByTheNextLook) {
-  launch(PlatformKind::desktop);
+struct BranchCase {
+  const char* name;
+  PlatformKind kind;
+};
+
+class StepOnDisk : public GameSaves, public ::testing::WithParamInterface<BranchCase> {};
+
+TEST_P(StepOnDisk, WhenItsHandlerReturnsForTheNextStartThoughNothingWasWrittenYet) {
+  launch(GetParam().kind);
   save_writer().finish();
+  // Nothing is written meanwhile: what the folder holds now is what a process killed now
+  // leaves, and the next start (recover_step_journal) makes the save of it.
   save_writer().hold(true);
   Global::obj_arr.set(7);
   global().SaveGame();
-  EXPECT_FALSE(on_disk().obj_arr[7]) << "the frame went on before the disk work";
-  // Whoever asks the controller for the file is about to read it: it is the newest save.
-  EXPECT_TRUE(decode_save_data(read_bytes(global().save_path())).obj_arr[7]);
-  // So do the script commands that read the file.
   run("set flag obj_arr 9\n"
-      "save game\n"
-      "expect saved-flag obj_arr 9\n");
+      "save game\n");
+  std::string problem;
+  recover_step_journal(file_on_disk(), problem);
+  EXPECT_EQ(problem, "");
+  EXPECT_TRUE(on_disk().obj_arr[7]);
+  EXPECT_TRUE(on_disk().obj_arr[9]);
+  save_writer().hold(false);
+  // Whoever asks the controller for the file finds every save written.
+  EXPECT_TRUE(decode_save_data(read_bytes(global().save_path())).obj_arr[9]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Branches, StepOnDisk,
+                         ::testing::Values(BranchCase{"Desktop", PlatformKind::desktop},
+                                           BranchCase{"Android", PlatformKind::android},
+                                           BranchCase{"Web", PlatformKind::web}),
+                         CaseName());
 
 TEST_F(GameSaves, OnTheWebTheFileIsWrittenBeforeThePageSyncsIt) {
   launch(PlatformKind::web);
@@ -134,10 +153,31 @@ TEST_F(GameSaves, StartUpRemovesTheTemporaryFilesOfInterruptedSaves) {
   EXPECT_TRUE(Global::obj_arr[7]);
 }
 
-TEST_F(GameSaves, ABackgroundWriteThatFailsIsLoggedOnceAndKeepsTheOldSave) {
+TEST_F(GameSaves, StartUpRemovesTheSettingsFilesLeftOversToo) {
+  launch();
+  const fs::path folder = data_folder();
+  write_bytes(folder / "settings.txt", {'s', 'o', 'u', 'n', 'd', ' ', 'o', 'f', 'f', '\n'});
+  write_bytes(folder / "settings.txt.tmp-Qx81Zz", {1});
+  write_bytes(folder / "settings.txt.tmp-short", {2});
+  launch();
+  EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp-Qx81Zz"));
+  EXPECT_TRUE(fs::exists(folder / "settings.txt.tmp-short")) << "not a name of ours";
+  EXPECT_TRUE(fs::exists(folder / "settings.txt"));
+  EXPECT_EQ(log_lines_with("removed 1 temporary files of interrupted saves").size(), 1u);
+}
+
+struct FailureCase {
+  const char* name;
+  SaveWriteStep step;
+};
+
+class FailedSave : public GameSaves, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedSave, IsLoggedOnceAndTheNextSavePointWritesIt) {
   launch(PlatformKind::desktop);
   const std::vector<uint8_t> before = read_bytes(save_path());
-  save_writer().fail_writes_at(SaveWriteStep::kSyncTemp);
+  const int failed_before = save_writer().counts().failed;
+  save_writer().fail_writes_at(GetParam().step);
   Global::obj_arr.set(3);
   global().SaveGame();
   Global::FinishSaves(platform());
@@ -149,7 +189,18 @@ TEST_F(GameSaves, ABackgroundWriteThatFailsIsLoggedOnceAndKeepsTheOldSave) {
   global().SaveGame();
   EXPECT_TRUE(decode_save_data(read_bytes(save_path())).obj_arr[3]) << "the next save point";
   EXPECT_EQ(log_lines_with("save failed").size(), 1u);
+  EXPECT_EQ(save_writer().counts().failed - failed_before, 1);
 }
+
+// A write that fails at any step leaves the old save (and the step in the journal, for the
+// next start); the next save point writes it.
+INSTANTIATE_TEST_SUITE_P(Steps, FailedSave,
+                         ::testing::Values(FailureCase{"CreatingTheTemporaryFile",
+                                                       SaveWriteStep::kCreateTemp},
+                                           FailureCase{"WritingIt", SaveWriteStep::kWriteTemp},
+                                           FailureCase{"RenamingIt", SaveWriteStep::kRename},
+                                           FailureCase{"FlushingIt", SaveWriteStep::kSyncTemp}),
+                         CaseName());
 
 TEST_F(GameSaves, ANewGameWithASaveStillPendingLeavesNoFileBehind) {
   launch();
