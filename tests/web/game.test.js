@@ -84,7 +84,8 @@ test('rooms and close-ups look as the desktop draws them', async () => {
 test('the title looks as the desktop draws it', async () => {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'corvina-title-'));
   const png = path.join(data, 'title.png');
-  execFileSync(kNative, ['--screenshot', png, '--data-dir', data], { stdio: 'ignore' });
+  // The web's title: the desktop's has a Quit button that a page has no use for.
+  execFileSync(kNative, ['--screenshot', png, '--platform', 'web', '--data-dir', data], { stdio: 'ignore' });
   server.desktopTitle = fs.readFileSync(png);
   fs.rmSync(data, { recursive: true, force: true });
 
