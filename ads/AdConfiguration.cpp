@@ -9,11 +9,11 @@
 #include "ads/web_ad_choice.h"
 #include "core/global.h"
 #include "core/web_page.h"
+#include "engine/log_text.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "platform/http/http_routine.h"
-#include "platform/log_text.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
 
 namespace corvina {
 

@@ -1,9 +1,9 @@
 #include "ads/AdHostSettings.h"
 
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/type_builder.h"
 #include "platform/http/url.h"
-#include "platform/node.h"
-#include "platform/type_builder.h"
 
 namespace corvina {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/behaviour.h"
-#include "platform/field_codec.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/field_codec.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

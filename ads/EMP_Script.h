@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "core/mobile_ad_controller.h"
-#include "platform/behaviour.h"
-#include "platform/lifetime.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

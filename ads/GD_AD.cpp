@@ -5,10 +5,10 @@
 #include "ads/AdHostSettings.h"
 #include "ads/GD_Main.h"
 #include "core/global.h"
-#include "platform/input.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "platform/webview/web_view.h"
 
 namespace corvina {

@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "platform/behaviour.h"
-#include "platform/lifetime.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/type_builder.h"
 #include "platform/webview/web_view.h"
 
 namespace corvina {

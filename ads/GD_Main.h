@@ -8,9 +8,9 @@
 // The game's scene keeps it on the "ads" node (assets/scene/ads_nodes.json); it works from the
 // scene's root wherever it sits, and the other behaviours find it anywhere in the tree.
 
-#include "platform/behaviour.h"
-#include "platform/lifetime.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -1,8 +1,8 @@
 #include "ads/GameManager.h"
 
-#include "platform/lifetime.h"
-#include "platform/node.h"
-#include "platform/scene.h"
+#include "engine/lifetime.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "platform/web_ad_kit/web_ad_kit.h"
 
 namespace corvina {

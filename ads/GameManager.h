@@ -5,8 +5,8 @@
 // handlers do nothing. The three forwarders ask the kit for an ad; nothing in the game calls
 // them.
 
-#include "platform/behaviour.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/field_codec.h"
-#include "platform/text_concat.h"
+#include "engine/field_codec.h"
+#include "engine/text_concat.h"
 
 namespace corvina {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ads/AdConfiguration.h"
-#include "platform/lifetime.h"
+#include "engine/lifetime.h"
 
 namespace corvina {
 

@@ -7,7 +7,7 @@
 #include "ads/GameManager.h"
 #include "ads/MobileAdServices.h"
 #include "core/ad_services.h"
-#include "platform/behaviour_registry.h"
+#include "engine/behaviour_registry.h"
 
 namespace corvina {
 

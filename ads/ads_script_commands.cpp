@@ -9,11 +9,11 @@
 #include "ads/EMP_Script.h"
 #include "core/global.h"
 #include "core/script_commands.h"
+#include "engine/decimal_text.h"
+#include "engine/driven_machine.h"
+#include "engine/node.h"
+#include "engine/script_runner.h"
 #include "platform/ads_toolkit/simulated_ads_toolkit.h"
-#include "platform/decimal_text.h"
-#include "platform/driven_machine.h"
-#include "platform/node.h"
-#include "platform/script_runner.h"
 #include "platform/webview/simulated_web_view.h"
 
 namespace corvina {

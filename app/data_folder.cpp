@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "corvina_paths.h"
-#include "platform/text_concat.h"
+#include "engine/text_concat.h"
 
 namespace corvina {
 

@@ -21,15 +21,15 @@
 #include "app/version.h"
 #include "app/window_log.h"
 #include "core/global.h"
+#include "engine/scene_loader.h"
+#include "engine/stop_request.h"
 #include "platform/http/curl_transport.h"
-#include "platform/scene_loader.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/stop_request.h"
 
 namespace corvina {
 

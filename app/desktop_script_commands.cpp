@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/desktop_loader.h"
-#include "platform/script_runner.h"
+#include "engine/script_runner.h"
 
 namespace corvina {
 

@@ -10,11 +10,11 @@
 #include "app/stop_signals.h"
 #include "app/version.h"
 #include "core/global.h"
-#include "platform/file_reading.h"
+#include "engine/file_reading.h"
+#include "engine/scene_loader.h"
+#include "engine/script_runner.h"
+#include "engine/stop_request.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene_loader.h"
-#include "platform/script_runner.h"
-#include "platform/stop_request.h"
 
 #if defined(__unix__) && !defined(__EMSCRIPTEN__)
 #define CORVINA_HEADLESS_RELAUNCH 1

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "app/data_folder.h"
-#include "platform/text_concat.h"
+#include "engine/text_concat.h"
 
 namespace corvina {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "engine/platform.h"
 
 namespace corvina {
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "platform/stop_request.h"
+#include "engine/stop_request.h"
 
 namespace corvina {
 

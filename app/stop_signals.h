@@ -1,6 +1,6 @@
 #pragma once
 // SIGTERM, SIGINT and SIGHUP end the game cleanly: the first asks the frame loop to end
-// (platform/stop_request.h), which finishes the pending saves; a second one ends the process at
+// (engine/stop_request.h), which finishes the pending saves; a second one ends the process at
 // once, by that signal.
 
 #include <sys/types.h>

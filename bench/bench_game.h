@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/game_setup.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
 
 namespace corvina::bench {
 

@@ -17,12 +17,12 @@
 
 #include "bench/bench_goal.h"
 #include "corvina_paths.h"
+#include "engine/scene.h"
+#include "engine/text_concat.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/tween/tweens.h"
+#include "engine/type_builder.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene.h"
-#include "platform/text_concat.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/tween/tweens.h"
-#include "platform/type_builder.h"
 
 namespace corvina {
 namespace {

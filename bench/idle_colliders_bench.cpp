@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene.h"
+#include "engine/type_builder.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene.h"
-#include "platform/type_builder.h"
 
 namespace corvina {
 namespace {

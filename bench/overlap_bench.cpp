@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "bench/bench_goal.h"
+#include "engine/scene.h"
+#include "engine/text_concat.h"
+#include "engine/type_builder.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene.h"
-#include "platform/text_concat.h"
-#include "platform/type_builder.h"
 
 namespace corvina {
 namespace {

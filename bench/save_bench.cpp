@@ -22,10 +22,10 @@
 #include "core/save/nrbf_writer.h"
 #include "core/save/save_file.h"
 #include "core/save/save_writer.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "engine/text_concat.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/text_concat.h"
 
 namespace corvina {
 namespace {

@@ -16,8 +16,8 @@
 #include "app/game_setup.h"
 #include "bench/bench_goal.h"
 #include "corvina_paths.h"
+#include "engine/scene_loader.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene_loader.h"
 
 namespace corvina {
 namespace {

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "bench/bench_goal.h"
-#include "platform/tween/ease.h"
-#include "platform/tween/tween_manager.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween_manager.h"
 
 namespace corvina {
 namespace {

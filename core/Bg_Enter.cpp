@@ -2,7 +2,7 @@
 
 #include "core/global.h"
 #include "core/screen_capture.h"
-#include "platform/node.h"
+#include "engine/node.h"
 
 namespace corvina {
 

@@ -4,9 +4,9 @@
 // asks for a fresh screen capture every frame while it shows.
 
 #include "core/seen_list.h"
-#include "platform/behaviour.h"
-#include "platform/lifetime.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/global.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
-#include "platform/tween/tweens.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "engine/tween/tweens.h"
 
 namespace corvina {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

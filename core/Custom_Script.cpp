@@ -1,7 +1,7 @@
 #include "core/Custom_Script.h"
 
 #include "core/global.h"
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 namespace corvina {
 

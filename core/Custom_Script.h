@@ -7,12 +7,12 @@
 #include <array>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/lifetime.h"
-#include "platform/math.h"
-#include "platform/parts.h"
-#include "platform/platform.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/math.h"
+#include "engine/parts.h"
+#include "engine/platform.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -1,6 +1,6 @@
 #include "core/SimpleRectangle.h"
 
-#include "platform/node.h"
+#include "engine/node.h"
 
 namespace corvina {
 

@@ -2,10 +2,10 @@
 // Shows the picture of a raw image element as the node's own sprite, whole and centred, each
 // time the node is switched on.
 
-#include "platform/behaviour.h"
-#include "platform/lifetime.h"
-#include "platform/parts.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/parts.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -7,7 +7,7 @@
 #include "core/Sound/AudioManager.h"
 #include "core/global.h"
 #include "core/particle_size_change.h"
-#include "platform/behaviour_registry.h"
+#include "engine/behaviour_registry.h"
 
 namespace corvina {
 

@@ -8,11 +8,11 @@
 #include "core/ad_services.h"
 #include "core/mobile_ad_controller.h"
 #include "core/screen_capture.h"
-#include "platform/log_text.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
-#include "platform/tween/tweens.h"
+#include "engine/log_text.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "engine/tween/tweens.h"
 
 namespace corvina {
 

@@ -15,11 +15,11 @@
 #include "core/save/flag_array.h"
 #include "core/save/inventory_list.h"
 #include "core/save/save_data.h"
-#include "platform/behaviour.h"
-#include "platform/lifetime.h"
-#include "platform/math.h"
-#include "platform/tween/tween.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/math.h"
+#include "engine/tween/tween.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/global.h"
+#include "engine/node.h"
 #include "interaction/Zoom_Touch.h"
 #include "interaction/bar_frame.h"
 #include "interaction/box_add.h"
-#include "platform/node.h"
 
 namespace corvina {
 

@@ -13,9 +13,9 @@
 #include "core/save/save_writer.h"
 #include "core/settings_file.h"
 #include "core/web_page.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
-#include "platform/text_concat.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "engine/text_concat.h"
 
 namespace corvina {
 

@@ -1,6 +1,6 @@
 #include "core/particle_size_change.h"
 
-#include "platform/node.h"
+#include "engine/node.h"
 
 namespace corvina {
 

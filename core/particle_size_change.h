@@ -2,9 +2,9 @@
 // Keeps the start size of its node's particles at a value a slider sets. The engine has no
 // immediate-mode interface, so the slider is not drawn; the value is the scene's.
 
-#include "platform/behaviour.h"
-#include "platform/parts.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/parts.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -8,11 +8,11 @@
 #include "core/global.h"
 #include "core/save/nrbf_reader.h"
 #include "core/save/save_limits.h"
-#include "platform/driven_machine.h"
-#include "platform/file_reading.h"
-#include "platform/scene.h"
-#include "platform/script_runner.h"
-#include "platform/text_concat.h"
+#include "engine/driven_machine.h"
+#include "engine/file_reading.h"
+#include "engine/scene.h"
+#include "engine/script_runner.h"
+#include "engine/text_concat.h"
 
 namespace corvina {
 

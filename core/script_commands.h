@@ -21,7 +21,7 @@
 //   page vessa_call DOMAIN      the hosting page reports its domain
 //   expect page-calls FUNC N    the hosting page has had N calls of FUNC
 
-#include "platform/script_runner.h"
+#include "engine/script_runner.h"
 
 namespace corvina {
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/type_builder.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

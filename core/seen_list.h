@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/field_codec.h"
+#include "engine/field_codec.h"
 
 namespace corvina {
 

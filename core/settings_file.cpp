@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/save/save_file.h"
-#include "platform/file_reading.h"
-#include "platform/text_concat.h"
+#include "engine/file_reading.h"
+#include "engine/text_concat.h"
 
 namespace corvina {
 

@@ -5,12 +5,12 @@
 #include "core/global.h"
 #include "core/mobile_ad_controller.h"
 #include "core/web_page.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "engine/tween/tweens.h"
 #include "interaction/close_up.h"
 #include "interaction/scene_lookup.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
-#include "platform/tween/tweens.h"
 
 namespace corvina {
 

@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-#include "platform/behaviour.h"
-#include "platform/lifetime.h"
-#include "platform/math.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/math.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

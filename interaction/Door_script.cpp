@@ -1,10 +1,10 @@
 #include "interaction/Door_script.h"
 
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/tween/tweens.h"
 #include "interaction/scene_lookup.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/tween/tweens.h"
 
 namespace corvina {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/lifetime.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "interaction/scene_lookup.h"
-#include "platform/node.h"
-#include "platform/scene.h"
 
 namespace corvina {
 

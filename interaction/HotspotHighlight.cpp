@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "interaction/item_takers.h"
 #include "interaction/scene_lookup.h"
-#include "platform/node.h"
-#include "platform/scene.h"
 
 namespace corvina {
 

@@ -6,13 +6,13 @@
 
 #include "core/Custom_Script.h"
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "engine/tween/tweens.h"
 #include "interaction/HitScript.h"
 #include "interaction/box_add.h"
 #include "interaction/scene_lookup.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
-#include "platform/tween/tweens.h"
 
 namespace corvina {
 

@@ -5,10 +5,10 @@
 // snaps back into its slot. A few items open an inner view, a close-up of the item, when
 // pressed. Completing the final board plays the closing animation and shows the end screen.
 
-#include "platform/behaviour.h"
-#include "platform/lifetime.h"
-#include "platform/math.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/math.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -4,9 +4,9 @@
 // the top of the bar, where the bar makes a slot for it. Taking some objects also uses up an
 // inventory item. An object marked as coming from outside pops in the first time it shows.
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/node.h"
-#include "platform/scene.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 
 namespace corvina {
 

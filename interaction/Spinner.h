@@ -3,8 +3,8 @@
 // that runs, so that a running machine looks as it sounds. It changes nothing but the node's
 // angle and needs nothing from the game.
 
-#include "platform/behaviour.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -2,11 +2,11 @@
 
 #include "core/Custom_Script.h"
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "interaction/close_up.h"
 #include "interaction/scene_lookup.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
 
 namespace corvina {
 

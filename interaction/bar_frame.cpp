@@ -1,8 +1,8 @@
 #include "interaction/bar_frame.h"
 
 #include "core/global.h"
-#include "platform/node.h"
-#include "platform/tween/tweens.h"
+#include "engine/node.h"
+#include "engine/tween/tweens.h"
 
 namespace corvina {
 

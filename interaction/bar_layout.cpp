@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/global.h"
+#include "engine/node.h"
 #include "interaction/bar_frame.h"
 #include "interaction/box_add.h"
-#include "platform/node.h"
 
 namespace corvina {
 

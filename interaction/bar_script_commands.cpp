@@ -5,12 +5,12 @@
 
 #include "core/global.h"
 #include "core/script_commands.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/script_runner.h"
 #include "interaction/bar_layout.h"
 #include "interaction/box_add.h"
 #include "interaction/refusal_feedback.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/script_runner.h"
 
 namespace corvina {
 

@@ -1,14 +1,14 @@
 #include "interaction/box_add.h"
 
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/tween/tweens.h"
 #include "interaction/Inventory_Script.h"
 #include "interaction/bar_frame.h"
 #include "interaction/scene_lookup.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/tween/tweens.h"
 
 namespace corvina {
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -1,8 +1,8 @@
 #include "interaction/close_up.h"
 
 #include "core/global.h"
+#include "engine/node.h"
 #include "interaction/scene_lookup.h"
-#include "platform/node.h"
 
 namespace corvina {
 

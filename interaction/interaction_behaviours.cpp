@@ -1,5 +1,6 @@
 #include "interaction/interaction_behaviours.h"
 
+#include "engine/behaviour_registry.h"
 #include "interaction/Click_fun.h"
 #include "interaction/Door_script.h"
 #include "interaction/HitScript.h"
@@ -10,7 +11,6 @@
 #include "interaction/Zoom_Touch.h"
 #include "interaction/box_add.h"
 #include "interaction/refusal_feedback.h"
-#include "platform/behaviour_registry.h"
 
 namespace corvina {
 

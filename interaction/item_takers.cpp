@@ -2,9 +2,9 @@
 
 #include "core/global.h"
 #include "core/save/inventory_list.h"
+#include "engine/node.h"
 #include "interaction/HitScript.h"
 #include "interaction/scene_lookup.h"
-#include "platform/node.h"
 
 namespace corvina {
 

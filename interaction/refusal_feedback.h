@@ -7,10 +7,10 @@
 // it has one, so its collider stays put). Nothing else changes: no flag, no save, no input
 // gate, no log line. A scene switches it off with Custom_Script's `refusal_feedback`.
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/parts.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/parts.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "core/global.h"
-#include "platform/node.h"
-#include "platform/scene.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 
 namespace corvina {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/lifetime.h"
-#include "platform/math.h"
+#include "engine/lifetime.h"
+#include "engine/math.h"
 
 namespace corvina {
 

@@ -4,7 +4,7 @@
 // from its slot to the puzzle, shrinking and fading, and is gone after kSeconds. Only a
 // picture: the slot leaves the bar at once as before, and no flag, save, gate or log changes.
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 namespace corvina {
 

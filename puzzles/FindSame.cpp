@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/tween/tweens.h"
-#include "platform/type_builder.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/tween/tweens.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -11,7 +11,7 @@
 // when its flip has ended; after a wrong pair both cards turn back and picks are taken again
 // 1.1 s after the comparison.
 
-#include "platform/tween/tween.h"
+#include "engine/tween/tween.h"
 #include "puzzles/ray_pick_puzzle.h"
 
 namespace corvina {

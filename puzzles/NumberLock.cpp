@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "interaction/refusal_feedback.h"
 #include "interaction/scene_lookup.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
 #include "puzzles/puzzle_panel.h"
 
 namespace corvina {

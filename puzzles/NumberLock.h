@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/tween.h"
+#include "engine/type_builder.h"
 #include "interaction/Click_fun.h"
-#include "platform/tween/tween.h"
-#include "platform/type_builder.h"
 #include "puzzles/panel_puzzle.h"
 
 namespace corvina {

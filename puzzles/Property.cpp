@@ -1,6 +1,6 @@
 #include "puzzles/Property.h"
 
-#include "platform/node.h"
+#include "engine/node.h"
 
 namespace corvina {
 

@@ -2,9 +2,9 @@
 // The record on each puzzle piece "b<k>": what the piece is worth to its puzzle and how it
 // stood when it first showed, so that closing an unsolved panel can put it back.
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

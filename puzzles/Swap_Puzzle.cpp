@@ -1,7 +1,7 @@
 #include "puzzles/Swap_Puzzle.h"
 
-#include "platform/node.h"
-#include "platform/type_builder.h"
+#include "engine/node.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

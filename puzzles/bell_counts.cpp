@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "interaction/scene_lookup.h"
-#include "platform/node.h"
-#include "platform/scene.h"
 
 namespace corvina {
 

@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "platform/behaviour.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/type_builder.h"
 #include "puzzles/NumberLock.h"
 
 namespace corvina {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 
 namespace corvina {
 

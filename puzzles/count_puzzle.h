@@ -10,7 +10,7 @@
 // 0.2 s, and the sums are taken 0.3 s after the pick. Success needs the view's clue, and uses
 // up item 2.
 
-#include "platform/type_builder.h"
+#include "engine/type_builder.h"
 #include "puzzles/ray_pick_puzzle.h"
 
 namespace corvina {

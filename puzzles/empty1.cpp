@@ -1,8 +1,8 @@
 #include "puzzles/empty1.h"
 
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 
 namespace corvina {
 

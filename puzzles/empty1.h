@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/type_builder.h"
+#include "engine/type_builder.h"
 #include "puzzles/ray_pick_puzzle.h"
 
 namespace corvina {

@@ -23,12 +23,12 @@
 #include <vector>
 
 #include "core/global.h"
-#include "platform/behaviour.h"
-#include "platform/lifetime.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "engine/type_builder.h"
 #include "puzzles/puzzle_panel.h"
 
 namespace corvina {

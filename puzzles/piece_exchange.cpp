@@ -1,7 +1,7 @@
 #include "puzzles/piece_exchange.h"
 
-#include "platform/node.h"
-#include "platform/tween/tweens.h"
+#include "engine/node.h"
+#include "engine/tween/tweens.h"
 #include "puzzles/puzzle_panel.h"
 
 namespace corvina {

@@ -4,8 +4,8 @@
 // closing the panel can stop them: a move left running after the reset would carry its pieces
 // away from the places the reset gave them.
 
-#include "platform/math.h"
-#include "platform/tween/tween.h"
+#include "engine/math.h"
+#include "engine/tween/tween.h"
 
 namespace corvina {
 

@@ -5,14 +5,14 @@
 
 #include "core/Sound/AudioManager.h"
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "engine/text_concat.h"
+#include "engine/tween/tweens.h"
 #include "interaction/Zoom_Touch.h"
 #include "interaction/scene_lookup.h"
 #include "interaction/used_item_flight.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
-#include "platform/text_concat.h"
-#include "platform/tween/tweens.h"
 #include "puzzles/Property.h"
 
 namespace corvina::puzzle_panel {

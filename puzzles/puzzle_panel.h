@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/tween/tween.h"
+#include "engine/tween/tween.h"
 
 namespace corvina {
 

@@ -1,6 +1,6 @@
 #include "puzzles/puzzles_behaviours.h"
 
-#include "platform/behaviour_registry.h"
+#include "engine/behaviour_registry.h"
 #include "puzzles/FindSame.h"
 #include "puzzles/NumberLock.h"
 #include "puzzles/Property.h"

@@ -23,13 +23,13 @@
 #include <vector>
 
 #include "core/global.h"
+#include "engine/lifetime.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "engine/tween/tween.h"
 #include "interaction/refusal_feedback.h"
 #include "interaction/scene_lookup.h"
-#include "platform/lifetime.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
-#include "platform/tween/tween.h"
 #include "puzzles/Property.h"
 #include "puzzles/panel_puzzle.h"
 #include "puzzles/piece_exchange.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/global.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "puzzles/Property.h"
 #include "puzzles/puzzle_panel.h"
 

@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "platform/lifetime.h"
-#include "platform/tween/tween.h"
-#include "platform/type_builder.h"
+#include "engine/lifetime.h"
+#include "engine/tween/tween.h"
+#include "engine/type_builder.h"
 #include "puzzles/panel_puzzle.h"
 
 namespace corvina {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/node.h"
-#include "platform/scene.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "puzzles/FindSame.h"
 #include "puzzles/Swap_Puzzle.h"
 #include "puzzles/count_puzzle.h"

@@ -4,11 +4,11 @@
 // and pulsing in brightness with it, and gone as soon as the selection is. It only reads the
 // puzzles' selections (their `mclip1`) and changes nothing in them.
 
-#include "platform/behaviour.h"
-#include "platform/lifetime.h"
-#include "platform/math.h"
-#include "platform/parts.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/math.h"
+#include "engine/parts.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

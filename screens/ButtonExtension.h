@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/parts.h"
+#include "engine/parts.h"
 
 namespace corvina {
 

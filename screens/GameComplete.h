@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "ads/JsonHelper.h"
-#include "platform/behaviour.h"
+#include "engine/behaviour.h"
+#include "engine/parts.h"
+#include "engine/type_builder.h"
 #include "platform/http/http.h"
-#include "platform/parts.h"
-#include "platform/type_builder.h"
 
 namespace corvina {
 

@@ -3,8 +3,8 @@
 // scene part (assets/scene/hints.json, docs/hints.md). The due step is the first one that is
 // reachable and not yet done, so a hint never tells what is done or what cannot be done yet.
 
-#include "platform/behaviour.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/type_builder.h"
 #include "screens/hint_step.h"
 
 namespace corvina {

@@ -1,9 +1,9 @@
 #include "screens/MyScreenShot.h"
 
 #include "core/global.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "screens/ScreenshotManager.h"
 
 namespace corvina {

@@ -12,8 +12,8 @@
 #include <deque>
 
 #include "core/screen_capture.h"
-#include "platform/behaviour.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

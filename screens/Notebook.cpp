@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "engine/text_concat.h"
 #include "interaction/scene_lookup.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
-#include "platform/text_concat.h"
 
 namespace corvina {
 

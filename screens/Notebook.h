@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/field_codec.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/field_codec.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

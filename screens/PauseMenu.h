@@ -16,9 +16,9 @@
 #include <string>
 
 #include "core/settings_file.h"
-#include "platform/behaviour.h"
-#include "platform/lifetime.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 
 namespace corvina {
 

@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/behaviour.h"
+#include "engine/behaviour.h"
+#include "engine/type_builder.h"
 #include "platform/screen_capture/screen_grabber.h"
-#include "platform/type_builder.h"
 
 namespace corvina {
 

@@ -3,10 +3,10 @@
 #include "core/Custom_Script.h"
 #include "core/global.h"
 #include "core/mobile_ad_controller.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "interaction/Door_script.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
 
 namespace corvina {
 

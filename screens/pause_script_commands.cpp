@@ -9,12 +9,12 @@
 
 #include "core/Sound/AudioManager.h"
 #include "core/settings_file.h"
+#include "engine/driven_machine.h"
+#include "engine/file_reading.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/script_runner.h"
 #include "interaction/HotspotHighlight.h"
-#include "platform/driven_machine.h"
-#include "platform/file_reading.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/script_runner.h"
 #include "screens/HintTable.h"
 #include "screens/PauseMenu.h"
 

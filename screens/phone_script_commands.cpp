@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/global.h"
-#include "platform/decimal_text.h"
-#include "platform/driven_machine.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/script_runner.h"
+#include "engine/decimal_text.h"
+#include "engine/driven_machine.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/script_runner.h"
 #include "platform/simulated_services.h"
 #include "screens/ScreenshotManager.h"
 

@@ -1,6 +1,6 @@
 #include "screens/screens_behaviours.h"
 
-#include "platform/behaviour_registry.h"
+#include "engine/behaviour_registry.h"
 #include "screens/AndroidComplete.h"
 #include "screens/GameComplete.h"
 #include "screens/HintTable.h"

@@ -6,10 +6,10 @@
 
 #include "core/global.h"
 #include "core/web_page.h"
-#include "platform/driven_machine.h"
+#include "engine/driven_machine.h"
+#include "engine/node.h"
+#include "engine/script_runner.h"
 #include "platform/http/canned_transport.h"
-#include "platform/node.h"
-#include "platform/script_runner.h"
 #include "screens/GameComplete.h"
 #include "screens/phone_script_commands.h"
 #include "screens/solid_png.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/web_platform.h"
 

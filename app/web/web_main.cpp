@@ -14,10 +14,10 @@
 #include "app/web/web_game.h"
 #include "core/global.h"
 #include "core/web_page.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
 #include "platform/http/web_fetch_transport.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
 
 // clang-format off
 EM_JS(char*, corvina_js_scene_path, (), {

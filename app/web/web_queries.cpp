@@ -9,8 +9,8 @@
 
 #include "app/web/web_game.h"
 #include "core/global.h"
+#include "engine/node.h"
 #include "interaction/box_add.h"
-#include "platform/node.h"
 
 namespace corvina {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 namespace corvina {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Sound/Sound.h"
-#include "platform/behaviour.h"
-#include "platform/type_builder.h"
+#include "engine/behaviour.h"
+#include "engine/type_builder.h"
 
 namespace corvina {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/field_codec.h"
-#include "platform/parts.h"
+#include "engine/field_codec.h"
+#include "engine/parts.h"
 
 namespace corvina {
 

@@ -5,7 +5,7 @@
 
 #include "core/save/nrbf_format.h"
 #include "core/save/save_limits.h"
-#include "platform/text_concat.h"
+#include "engine/text_concat.h"
 
 namespace corvina {
 

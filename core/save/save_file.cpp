@@ -14,8 +14,8 @@
 
 #include "core/save/nrbf_reader.h"
 #include "core/save/save_limits.h"
-#include "platform/file_reading.h"
-#include "platform/text_concat.h"
+#include "engine/file_reading.h"
+#include "engine/text_concat.h"
 
 namespace corvina {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/platform.h"
-#include "platform/text_concat.h"
+#include "engine/platform.h"
+#include "engine/text_concat.h"
 
 namespace corvina {
 

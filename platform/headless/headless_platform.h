@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/driven_machine.h"
+#include "engine/driven_machine.h"
+#include "engine/platform.h"
 #include "platform/http/transport_choice.h"
-#include "platform/platform.h"
 #include "platform/simulated_services.h"
 
 namespace corvina {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/behaviour.h"
+#include "engine/behaviour.h"
 #include "platform/http/http.h"
 
 namespace corvina {

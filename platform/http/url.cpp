@@ -1,5 +1,5 @@
 #include "platform/http/url.h"
-#include "platform/text_concat.h"
+#include "engine/text_concat.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/text_concat.h"
+#include "engine/text_concat.h"
 
 namespace corvina {
 namespace {

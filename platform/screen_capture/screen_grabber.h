@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/parts.h"
+#include "engine/parts.h"
 
 namespace corvina {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/platform.h"
+#include "engine/platform.h"
 
 namespace corvina {
 

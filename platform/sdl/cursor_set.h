@@ -8,8 +8,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "platform/math.h"
-#include "platform/parts.h"
+#include "engine/math.h"
+#include "engine/parts.h"
 
 struct SDL_Cursor;
 

@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include "platform/input.h"
-#include "platform/scene.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/stop_request.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/stop_request.h"
 
 namespace corvina {
 

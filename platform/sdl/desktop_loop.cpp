@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/node.h"
-#include "platform/scene.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "platform/sdl/desktop_input.h"
 #include "platform/sdl/desktop_screen_grabber.h"
 #include "platform/sdl/frame_pacer.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/render/painted_frame.h"
+#include "engine/render/painted_frame.h"
 #include "platform/sdl/frame_pacer.h"
 
 namespace corvina {

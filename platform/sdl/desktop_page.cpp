@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/log_text.h"
+#include "engine/log_text.h"
 
 namespace corvina {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "engine/platform.h"
 
 namespace corvina {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/parts.h"
+#include "engine/parts.h"
 
 struct SDL_Renderer;
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

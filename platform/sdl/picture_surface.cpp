@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "platform/file_reading.h"
+#include "engine/file_reading.h"
 
 namespace corvina {
 

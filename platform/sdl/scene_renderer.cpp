@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/node.h"
-#include "platform/scene.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 
 namespace corvina {
 

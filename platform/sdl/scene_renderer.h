@@ -1,5 +1,5 @@
 #pragma once
-// Draws a scene with an SDL renderer: the frame's paints (platform/render/paint_list.h, the
+// Draws a scene with an SDL renderer: the frame's paints (engine/render/paint_list.h, the
 // rules every renderer shares), each as a textured or flat quad tinted by its colour.
 
 #include <filesystem>
@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math.h"
+#include "engine/parts.h"
+#include "engine/render/paint_list.h"
+#include "engine/render/paint_rules.h"
 #include "platform/game_files.h"
-#include "platform/math.h"
-#include "platform/parts.h"
-#include "platform/render/paint_list.h"
-#include "platform/render/paint_rules.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_cache.h"
 

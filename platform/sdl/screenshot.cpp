@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/platform.h"
-#include "platform/scene.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "platform/sdl/frame_capture.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "platform/sdl/scene_renderer.h"

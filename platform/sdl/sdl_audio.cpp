@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/file_reading.h"
+#include "engine/file_reading.h"
 #include "platform/sdl/alsa_quiet.h"
 
 namespace corvina {

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/platform.h"
+#include "engine/platform.h"
 
 struct Mix_Chunk;
 

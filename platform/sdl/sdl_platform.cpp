@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "platform/camera.h"
+#include "engine/camera.h"
+#include "engine/log_text.h"
 #include "platform/game_files.h"
-#include "platform/log_text.h"
 #include "platform/sdl/cursor_set.h"
 #include "platform/sdl/desktop_page.h"
 #include "platform/sdl/sdl_audio.h"

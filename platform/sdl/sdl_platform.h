@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform.h"
 #include "platform/http/transport_choice.h"
-#include "platform/platform.h"
 #include "platform/simulated_services.h"
 
 namespace corvina {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

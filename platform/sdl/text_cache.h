@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/parts.h"
+#include "engine/parts.h"
 #include "platform/sdl/texture_cache.h"
 
 // SDL_ttf's own name for its font, declared here so that the header needs no SDL_ttf.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "platform/file_reading.h"
+#include "engine/file_reading.h"
 #include "platform/pictures/picture_decoder.h"
 
 namespace corvina {

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 // clang-format off
 EM_JS(void, corvina_js_begin_frame, (), { Module.corvina.beginFrame(); });

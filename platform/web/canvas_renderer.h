@@ -1,13 +1,13 @@
 #pragma once
 // Draws a frame on the page's canvas with Canvas 2D: the same paint list as the desktop's SDL
-// renderer (platform/render/paint_list.h). Pictures are the ones the page decoded while it
+// renderer (engine/render/paint_list.h). Pictures are the ones the page decoded while it
 // loaded the data; texts are drawn with the page's font.
 
 #include <map>
 #include <optional>
 #include <string>
 
-#include "platform/render/paint_list.h"
+#include "engine/render/paint_list.h"
 
 namespace corvina {
 

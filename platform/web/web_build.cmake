@@ -21,7 +21,7 @@ add_compile_options(${CORVINA_WEB_EXCEPTIONS})
 add_link_options(${CORVINA_WEB_EXCEPTIONS})
 
 file(GLOB_RECURSE CORVINA_SOURCES CONFIGURE_DEPENDS
-  platform/*.cpp core/*.cpp interaction/*.cpp puzzles/*.cpp screens/*.cpp ads/*.cpp app/*.cpp)
+  engine/*.cpp platform/*.cpp core/*.cpp interaction/*.cpp puzzles/*.cpp screens/*.cpp ads/*.cpp app/*.cpp)
 list(FILTER CORVINA_SOURCES EXCLUDE REGEX
   "/platform/sdl/|/platform/web/|/platform/http/(curl|web_fetch)_transport\\.cpp$|/app/main\\.cpp$|/app/desktop_|/app/web/")
 add_library(corvina_lib STATIC ${CORVINA_SOURCES})

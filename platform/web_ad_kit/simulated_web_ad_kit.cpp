@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/platform.h"
+#include "engine/platform.h"
 
 namespace corvina {
 

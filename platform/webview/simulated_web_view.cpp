@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/log_text.h"
-#include "platform/node.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
+#include "engine/log_text.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 
 namespace corvina {
 

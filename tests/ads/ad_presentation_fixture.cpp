@@ -8,8 +8,8 @@
 #include "core/ad_services.h"
 #include "core/core_behaviours.h"
 #include "corvina_paths.h"
-#include "platform/scene_loader.h"
-#include "platform/script_runner.h"
+#include "engine/scene_loader.h"
+#include "engine/script_runner.h"
 
 namespace corvina::ads_test {
 

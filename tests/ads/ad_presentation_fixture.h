@@ -13,11 +13,11 @@
 
 #include "ads/EMP_Script.h"
 #include "core/global.h"
+#include "engine/behaviour_registry.h"
+#include "engine/scene.h"
 #include "platform/ads_toolkit/simulated_ads_toolkit.h"
-#include "platform/behaviour_registry.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/http/canned_transport.h"
-#include "platform/scene.h"
 #include "platform/webview/simulated_web_view.h"
 #include "tests/support/temp_folder.h"
 

@@ -6,8 +6,8 @@
 #include "ads/ads_behaviours.h"
 #include "core/ad_services.h"
 #include "core/core_behaviours.h"
-#include "platform/scene_loader.h"
-#include "platform/script_runner.h"
+#include "engine/scene_loader.h"
+#include "engine/script_runner.h"
 
 namespace corvina::ads_test {
 

@@ -14,10 +14,10 @@
 
 #include "ads/AdConfiguration.h"
 #include "core/global.h"
-#include "platform/behaviour_registry.h"
+#include "engine/behaviour_registry.h"
+#include "engine/scene.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/http/canned_transport.h"
-#include "platform/scene.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::ads_test {

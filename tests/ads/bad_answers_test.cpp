@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
+#include "engine/text_concat.h"
 #include "http_test_support.h"
-#include "platform/text_concat.h"
 
 namespace corvina::ads_test {
 namespace {

@@ -10,9 +10,9 @@
 #include "core/ad_services.h"
 #include "core/core_behaviours.h"
 #include "core/global.h"
-#include "platform/behaviour_registry.h"
+#include "engine/behaviour_registry.h"
+#include "engine/scene_loader.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene_loader.h"
 #include "platform/web_ad_kit/simulated_web_ad_kit.h"
 
 namespace corvina::ads_test {

@@ -5,8 +5,8 @@
 
 #include "ads/AdHostSettings.h"
 #include "ads_fixture.h"
+#include "engine/scene_loader.h"
 #include "http_test_support.h"
-#include "platform/scene_loader.h"
 
 namespace corvina::ads_test {
 namespace {

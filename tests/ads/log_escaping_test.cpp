@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ads_fixture.h"
+#include "engine/log_text.h"
 #include "http_test_support.h"
-#include "platform/log_text.h"
 
 namespace corvina::ads_test {
 namespace {

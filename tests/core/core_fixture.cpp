@@ -6,9 +6,9 @@
 #include "core/Bgmove.h"
 #include "core/core_behaviours.h"
 #include "core/script_commands.h"
+#include "engine/scene_loader.h"
+#include "engine/script_runner.h"
 #include "interaction/interaction_behaviours.h"
-#include "platform/scene_loader.h"
-#include "platform/script_runner.h"
 #include "puzzles/puzzles_behaviours.h"
 #include "screens/screens_behaviours.h"
 

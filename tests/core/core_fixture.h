@@ -14,15 +14,15 @@
 
 #include "core/ad_services.h"
 #include "core/global.h"
-#include "core/save/save_writer.h"
 #include "core/mobile_ad_controller.h"
+#include "core/save/save_writer.h"
 #include "core/screen_capture.h"
-#include "platform/behaviour_registry.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/scene.h"
-#include "platform/type_builder.h"
-#include "tests/support/temp_folder.h"
 #include "corvina_paths.h"
+#include "engine/behaviour_registry.h"
+#include "engine/scene.h"
+#include "engine/type_builder.h"
+#include "platform/headless/headless_platform.h"
+#include "tests/support/temp_folder.h"
 
 namespace corvina::core_test {
 

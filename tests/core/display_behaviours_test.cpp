@@ -6,7 +6,7 @@
 #include "core/SimpleRectangle.h"
 #include "core/particle_size_change.h"
 #include "core_fixture.h"
-#include "platform/node.h"
+#include "engine/node.h"
 
 namespace corvina::core_test {
 namespace {

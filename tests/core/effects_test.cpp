@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core_fixture.h"
-#include "platform/node.h"
+#include "engine/node.h"
 
 namespace corvina::core_test {
 namespace {

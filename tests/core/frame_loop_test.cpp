@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core_fixture.h"
-#include "platform/input.h"
+#include "engine/input.h"
 
 namespace corvina::core_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/Bgmove.h"
 #include "core/seen_list.h"
 #include "core_fixture.h"
-#include "platform/scene_loader.h"
+#include "engine/scene_loader.h"
 
 namespace corvina::core_test {
 namespace {

@@ -1,7 +1,7 @@
 // The strtod-based reader must take and refuse exactly what std::from_chars does, with the same
 // values, so that script numbers read the same in the web build as natively.
 
-#include "platform/decimal_text.h"
+#include "engine/decimal_text.h"
 
 #include <gtest/gtest.h>
 

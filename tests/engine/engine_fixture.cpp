@@ -1,6 +1,6 @@
 #include "engine_fixture.h"
 
-#include "platform/scene_loader.h"
+#include "engine/scene_loader.h"
 
 namespace corvina::testing {
 

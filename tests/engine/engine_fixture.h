@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "corvina_paths.h"
-#include "platform/behaviour_registry.h"
+#include "engine/behaviour_registry.h"
+#include "engine/scene.h"
+#include "engine/type_builder.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene.h"
-#include "platform/type_builder.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::testing {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/file_reading.h"
+#include "engine/file_reading.h"
 #include "tests/support/case_names.h"
 #include "tests/support/temp_folder.h"
 

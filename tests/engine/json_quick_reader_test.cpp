@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "corvina_paths.h"
-#include "platform/json_quick_reader.h"
-#include "platform/scene_document.h"
+#include "engine/json_quick_reader.h"
+#include "engine/scene_document.h"
 #include "tests/support/case_names.h"
 
 namespace corvina::testing {

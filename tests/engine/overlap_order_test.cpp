@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/overlap_tracker.h"
-#include "platform/text_concat.h"
+#include "engine/overlap_tracker.h"
+#include "engine/text_concat.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace corvina::testing {

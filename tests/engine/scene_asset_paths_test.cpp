@@ -5,8 +5,8 @@
 
 #include <fstream>
 
+#include "engine/scene_loader.h"
 #include "engine_fixture.h"
-#include "platform/scene_loader.h"
 #include "tests/support/case_names.h"
 
 namespace corvina::testing {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene_loader.h"
 #include "engine_fixture.h"
-#include "platform/scene_loader.h"
 #include "tests/support/case_names.h"
 
 namespace corvina::testing {

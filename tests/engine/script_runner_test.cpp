@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "corvina_paths.h"
+#include "engine/script_runner.h"
 #include "engine_fixture.h"
-#include "platform/script_runner.h"
 #include "tests/support/case_names.h"
 #include "tests/support/command_output.h"
 

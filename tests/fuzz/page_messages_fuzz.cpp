@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "app/game_setup.h"
+#include "engine/scene_loader.h"
+#include "engine/script_runner.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene_loader.h"
-#include "platform/script_runner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path folder =

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/game_setup.h"
-#include "platform/field_codec.h"
+#include "engine/field_codec.h"
+#include "engine/scene_loader.h"
+#include "engine/script_runner.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene_loader.h"
-#include "platform/script_runner.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "app/game_setup.h"
+#include "engine/scene_loader.h"
+#include "engine/script_runner.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene_loader.h"
-#include "platform/script_runner.h"
 
 namespace {
 

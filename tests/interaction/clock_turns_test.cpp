@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/global.h"
-#include "platform/node.h"
+#include "engine/node.h"
 #include "tests/support/game_in_first_room.h"
 
 namespace corvina::interaction_test {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/global.h"
+#include "engine/node.h"
 #include "interaction/Click_fun.h"
-#include "platform/node.h"
 #include "puzzles/bell_counts.h"
 #include "tests/support/game_in_first_room.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/global.h"
-#include "platform/node.h"
-#include "platform/scene.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "puzzle_world.h"
 #include "puzzles/Property.h"
 

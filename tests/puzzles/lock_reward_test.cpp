@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/global.h"
-#include "platform/node.h"
-#include "platform/text_concat.h"
+#include "engine/node.h"
+#include "engine/text_concat.h"
 #include "puzzle_world.h"
 
 namespace corvina::puzzle_test {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/text_concat.h"
 #include "interaction/Click_fun.h"
-#include "platform/node.h"
-#include "platform/text_concat.h"
 #include "puzzle_world.h"
 #include "puzzles/NumberLock.h"
 

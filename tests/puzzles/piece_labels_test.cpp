@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/node.h"
-#include "platform/render/draw_list.h"
+#include "engine/node.h"
+#include "engine/render/draw_list.h"
+#include "engine/text_concat.h"
 #include "platform/sdl/frame_capture.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "platform/sdl/scene_renderer.h"
-#include "platform/text_concat.h"
 #include "puzzle_world.h"
 
 namespace corvina::puzzle_test {

@@ -7,13 +7,13 @@
 
 #include <filesystem>
 
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/text_concat.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/node.h"
-#include "platform/scene.h"
 #include "puzzle_world.h"
 #include "puzzles/Property.h"
 #include "puzzles/puzzle_panel.h"
-#include "platform/text_concat.h"
 
 namespace corvina::puzzle_test {
 namespace {

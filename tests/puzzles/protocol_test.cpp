@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "core/global.h"
+#include "engine/node.h"
 #include "exchange_puzzle.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/node.h"
 #include "puzzle_world.h"
 #include "puzzles/Property.h"
 #include "puzzles/puzzle_panel.h"

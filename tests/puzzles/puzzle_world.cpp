@@ -6,13 +6,13 @@
 #include "core/core_behaviours.h"
 #include "core/global.h"
 #include "corvina_paths.h"
+#include "engine/scene_loader.h"
+#include "engine/script_runner.h"
 #include "exchange_puzzle.h"
 #include "interaction/Click_fun.h"
 #include "interaction/Door_script.h"
 #include "interaction/Zoom_Touch.h"
 #include "interaction/interaction_behaviours.h"
-#include "platform/scene_loader.h"
-#include "platform/script_runner.h"
 #include "puzzles/puzzles_behaviours.h"
 
 namespace corvina::puzzle_test {

@@ -13,9 +13,9 @@
 #include "../support/case_names.h"
 #include "../support/scene_probe.h"
 #include "core/save/save_data.h"
-#include "platform/behaviour_registry.h"
+#include "engine/behaviour_registry.h"
+#include "engine/scene.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::puzzle_test {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/global.h"
-#include "platform/node.h"
+#include "engine/node.h"
 #include "puzzles/selection_mark.h"
 #include "tests/support/case_names.h"
 #include "tests/support/game_in_first_room.h"

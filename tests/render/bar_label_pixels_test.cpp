@@ -14,11 +14,11 @@
 
 #include "app/game_setup.h"
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/scene_loader.h"
+#include "engine/script_runner.h"
 #include "game_in_room.h"
 #include "interaction/box_add.h"
-#include "platform/node.h"
-#include "platform/scene_loader.h"
-#include "platform/script_runner.h"
 
 namespace corvina::testing {
 namespace {

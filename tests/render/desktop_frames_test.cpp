@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 #include "platform/screen_capture/screen_grabber.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/sdl_platform.h"

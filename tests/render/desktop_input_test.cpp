@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/input.h"
+#include "engine/input.h"
 #include "platform/sdl/desktop_input.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/sdl_window.h"

@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "platform/render/draw_list.h"
-#include "platform/text_concat.h"
+#include "engine/render/draw_list.h"
+#include "engine/text_concat.h"
 #include "render_fixture.h"
 
 namespace corvina::testing {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/game_setup.h"
-#include "platform/scene_loader.h"
+#include "engine/scene_loader.h"
 #include "platform/sdl/sdl_audio.h"
 #include "render_fixture.h"
 

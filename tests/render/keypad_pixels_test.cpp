@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/game_setup.h"
+#include "engine/node.h"
+#include "engine/script_runner.h"
 #include "game_in_room.h"
-#include "platform/node.h"
-#include "platform/script_runner.h"
 
 namespace corvina::testing {
 namespace {

@@ -1,17 +1,17 @@
 // The paint list that both renderers draw (the desktop's SDL renderer and the browser's
 // canvas): what a renderer that knows only some pictures and texts is asked to draw.
 
-#include "platform/render/paint_list.h"
+#include "engine/render/paint_list.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include "engine/node.h"
+#include "engine/render/paint_rules.h"
+#include "engine/scene.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/node.h"
-#include "platform/render/paint_rules.h"
-#include "platform/scene.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina {

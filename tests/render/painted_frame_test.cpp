@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/painted_frame.h"
+#include "engine/render/painted_frame.h"
 #include "render_fixture.h"
 
 namespace corvina::testing {

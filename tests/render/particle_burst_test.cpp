@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/render/draw_list.h"
-#include "platform/render/particle_burst.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/particle_burst.h"
 #include "render_fixture.h"
 
 namespace corvina::testing {

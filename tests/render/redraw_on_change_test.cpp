@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 #include "platform/screen_capture/screen_grabber.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/sdl_platform.h"

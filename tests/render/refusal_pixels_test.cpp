@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "engine/node.h"
 #include "game_in_room.h"
 #include "interaction/refusal_feedback.h"
-#include "platform/node.h"
 #include "tests/support/scene_probe.h"
 
 namespace corvina::testing {

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene.h"
 #include "platform/sdl/frame_capture.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "platform/sdl/scene_renderer.h"

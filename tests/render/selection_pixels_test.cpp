@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "core/global.h"
+#include "engine/node.h"
 #include "game_in_room.h"
-#include "platform/node.h"
 #include "tests/support/scene_probe.h"
 
 namespace corvina::testing {

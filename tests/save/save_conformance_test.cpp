@@ -13,7 +13,7 @@
 
 #include "core/save/nrbf_reader.h"
 #include "core/save/nrbf_writer.h"
-#include "platform/text_concat.h"
+#include "engine/text_concat.h"
 #include "tests/save/save_test_support.h"
 
 #if !defined(CORVINA_MONO) || !defined(CORVINA_SAVE_TOOL)

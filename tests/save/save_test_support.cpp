@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "core/save/nrbf_format.h"
-#include "platform/text_concat.h"
+#include "engine/text_concat.h"
 
 namespace corvina::save_test {
 

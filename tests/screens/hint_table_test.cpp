@@ -8,10 +8,10 @@
 
 #include "app/game_setup.h"
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
 #include "screens/HintTable.h"
 #include "tests/support/case_names.h"
 #include "tests/support/temp_folder.h"

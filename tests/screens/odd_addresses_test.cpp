@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/web_page.h"
-#include "platform/text_concat.h"
+#include "engine/text_concat.h"
 #include "screens/solid_png.h"
 #include "screens_fixture.h"
 

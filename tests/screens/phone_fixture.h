@@ -15,11 +15,11 @@
 #include <string>
 
 #include "core/save/save_writer.h"
+#include "engine/behaviour_registry.h"
+#include "engine/scene.h"
 #include "platform/ads_toolkit/simulated_ads_toolkit.h"
-#include "platform/behaviour_registry.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/http/canned_transport.h"
-#include "platform/scene.h"
 #include "platform/screen_capture/simulated_screen_grabber.h"
 #include "screens/AndroidComplete.h"
 #include "screens/MyScreenShot.h"

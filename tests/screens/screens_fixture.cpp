@@ -6,8 +6,8 @@
 #include "core/core_behaviours.h"
 #include "core/global.h"
 #include "corvina_paths.h"
-#include "platform/scene_loader.h"
-#include "platform/script_runner.h"
+#include "engine/scene_loader.h"
+#include "engine/script_runner.h"
 #include "screens/screens_behaviours.h"
 #include "screens/solid_png.h"
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "core/save/save_writer.h"
-#include "platform/behaviour_registry.h"
+#include "engine/behaviour_registry.h"
+#include "engine/scene.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/http/canned_transport.h"
-#include "platform/scene.h"
 #include "screens/GameComplete.h"
 #include "tests/support/case_names.h"
 #include "tests/support/temp_folder.h"

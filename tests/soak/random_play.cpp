@@ -28,11 +28,11 @@
 
 #include "app/game_setup.h"
 #include "core/global.h"
+#include "engine/scene_loader.h"
+#include "engine/script_runner.h"
+#include "engine/text_concat.h"
 #include "interaction/bar_layout.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene_loader.h"
-#include "platform/script_runner.h"
-#include "platform/text_concat.h"
 
 namespace corvina {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "app/game_setup.h"
 #include "core/global.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "engine/script_runner.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/script_runner.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::test_support {

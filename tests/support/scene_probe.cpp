@@ -8,9 +8,9 @@
 #include "core/Sound/AudioManager.h"
 #include "core/global.h"
 #include "core/save/nrbf_reader.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/node.h"
-#include "platform/scene.h"
 
 namespace corvina::test_support {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/save/save_data.h"
-#include "platform/math.h"
+#include "engine/math.h"
 
 namespace corvina {
 class HeadlessPlatform;

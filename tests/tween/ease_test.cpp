@@ -1,4 +1,4 @@
-#include "platform/tween/ease.h"
+#include "engine/tween/ease.h"
 
 #include <gtest/gtest.h>
 

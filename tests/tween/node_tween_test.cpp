@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/tween/ease.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/tween/tweens.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/tween/tweens.h"
 #include "tests/tween/scene_fixture.h"
 
 namespace corvina {

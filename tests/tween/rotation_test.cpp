@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/tween/ease.h"
-#include "platform/tween/rotation_track.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/rotation_track.h"
 #include "tests/tween/tween_test_support.h"
 
 namespace corvina {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::testing {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tween/ease.h"
+#include "engine/tween/ease.h"
 #include "tests/tween/tween_test_support.h"
 
 namespace corvina {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/tween/ease.h"
-#include "platform/tween/shake_track.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/shake_track.h"
 #include "tests/tween/tween_test_support.h"
 
 namespace corvina {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/tween/ease.h"
+#include "engine/tween/ease.h"
 #include "tests/tween/tween_test_support.h"
 
 namespace corvina {

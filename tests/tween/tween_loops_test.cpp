@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/tween/ease.h"
+#include "engine/tween/ease.h"
 #include "tests/tween/tween_test_support.h"
 
 namespace corvina {

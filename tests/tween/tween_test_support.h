@@ -1,8 +1,8 @@
 #pragma once
 // Plain values to tween in tests, so the tween machinery can be checked without a scene.
 
-#include "platform/math.h"
-#include "platform/tween/tween_manager.h"
+#include "engine/math.h"
+#include "engine/tween/tween_manager.h"
 
 namespace corvina::testing {
 

@@ -9,13 +9,13 @@
 #include "core/Bgmove.h"
 #include "core/Sound/AudioManager.h"
 #include "core/save/nrbf_reader.h"
+#include "corvina_paths.h"
+#include "engine/scene_loader.h"
 #include "interaction/HitScript.h"
 #include "interaction/Inventory_Script.h"
 #include "interaction/Object_Collect.h"
 #include "interaction/bar_layout.h"
 #include "interaction/box_add.h"
-#include "platform/scene_loader.h"
-#include "corvina_paths.h"
 
 namespace corvina::testing {
 

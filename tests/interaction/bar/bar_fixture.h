@@ -11,8 +11,8 @@
 
 #include "core/global.h"
 #include "core/save/save_data.h"
+#include "engine/scene.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::testing {

@@ -9,7 +9,7 @@
 
 #include "../../support/case_names.h"
 #include "../support/headless_launches.h"
-#include "platform/text_concat.h"
+#include "engine/text_concat.h"
 
 namespace corvina::testing {
 namespace {

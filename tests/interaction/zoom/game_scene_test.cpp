@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/game_setup.h"
+#include "engine/scene_loader.h"
 #include "interaction/Click_fun.h"
 #include "interaction/Door_script.h"
 #include "interaction/Zoom_Touch.h"
 #include "interaction/scene_lookup.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene_loader.h"
 
 namespace corvina::zoom_test {
 namespace {

@@ -5,11 +5,11 @@
 #include "core/Bgmove.h"
 #include "core/core_behaviours.h"
 #include "core/global.h"
+#include "corvina_paths.h"
+#include "engine/scene_loader.h"
 #include "interaction/Door_script.h"
 #include "interaction/Zoom_Touch.h"
 #include "interaction/interaction_behaviours.h"
-#include "platform/scene_loader.h"
-#include "corvina_paths.h"
 
 namespace corvina::zoom_test {
 

@@ -16,11 +16,11 @@
 #include "core/ad_services.h"
 #include "core/mobile_ad_controller.h"
 #include "core/save/save_data.h"
+#include "engine/behaviour_registry.h"
+#include "engine/scene.h"
+#include "engine/type_builder.h"
 #include "interaction/Click_fun.h"
-#include "platform/behaviour_registry.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene.h"
-#include "platform/type_builder.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::zoom_test {

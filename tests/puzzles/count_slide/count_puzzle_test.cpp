@@ -14,9 +14,9 @@
 
 #include "core/global.h"
 #include "count_slide_panel.h"
+#include "engine/scene.h"
+#include "engine/text_concat.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/scene.h"
-#include "platform/text_concat.h"
 #include "puzzles/count_puzzle.h"
 
 namespace corvina::puzzle_test {

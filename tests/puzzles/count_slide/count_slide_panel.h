@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../puzzle_world.h"
-#include "platform/node.h"
+#include "engine/node.h"
 #include "puzzles/Property.h"
 
 namespace corvina::puzzle_test {

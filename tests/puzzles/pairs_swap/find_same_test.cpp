@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/global.h"
+#include "engine/node.h"
 #include "pairs_swap_world.h"
-#include "platform/node.h"
 #include "puzzles/FindSame.h"
 #include "puzzles/Property.h"
 

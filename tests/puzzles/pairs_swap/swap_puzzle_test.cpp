@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/global.h"
+#include "engine/node.h"
 #include "pairs_swap_world.h"
-#include "platform/node.h"
 #include "puzzles/Property.h"
 #include "puzzles/Swap_Puzzle.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/global.h"
-#include "platform/node.h"
+#include "engine/node.h"
 #include "puzzles/Property.h"
 #include "token_world.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/global.h"
+#include "engine/node.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/node.h"
 #include "puzzles/Property.h"
 #include "token_world.h"
 
