@@ -9,11 +9,11 @@
 #include "ads/web_ad_choice.h"
 #include "core/global.h"
 #include "core/web_page.h"
+#include "engine/http/http_routine.h"
 #include "engine/log_text.h"
 #include "engine/node.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
-#include "platform/http/http_routine.h"
 
 namespace corvina {
 

@@ -14,7 +14,7 @@
 #include "ads/Ad_arr.h"
 #include "ads/WebNames.h"
 #include "core/ad_services.h"
-#include "platform/http/http.h"
+#include "engine/http/http.h"
 
 namespace corvina {
 

@@ -1,9 +1,9 @@
 #include "ads/AdHostSettings.h"
 
 #include "core/global.h"
+#include "engine/http/url.h"
 #include "engine/node.h"
 #include "engine/type_builder.h"
-#include "platform/http/url.h"
 
 namespace corvina {
 

@@ -4,10 +4,10 @@
 
 #include "ads/GD_Main.h"
 #include "core/global.h"
+#include "engine/ads_toolkit/ads_toolkit.h"
 #include "engine/node.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
-#include "platform/ads_toolkit/ads_toolkit.h"
 
 namespace corvina {
 

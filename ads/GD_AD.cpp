@@ -9,7 +9,7 @@
 #include "engine/node.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
-#include "platform/webview/web_view.h"
+#include "engine/webview/web_view.h"
 
 namespace corvina {
 

@@ -13,7 +13,7 @@
 #include "engine/behaviour.h"
 #include "engine/lifetime.h"
 #include "engine/type_builder.h"
-#include "platform/webview/web_view.h"
+#include "engine/webview/web_view.h"
 
 namespace corvina {
 

@@ -3,7 +3,7 @@
 #include "engine/lifetime.h"
 #include "engine/node.h"
 #include "engine/scene.h"
-#include "platform/web_ad_kit/web_ad_kit.h"
+#include "engine/web_ad_kit/web_ad_kit.h"
 
 namespace corvina {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/global.h"
+#include "engine/ads_toolkit/ads_toolkit.h"
 #include "engine/node.h"
 #include "engine/scene.h"
-#include "platform/ads_toolkit/ads_toolkit.h"
 
 namespace corvina {
 

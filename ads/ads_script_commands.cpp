@@ -13,8 +13,8 @@
 #include "engine/driven_machine.h"
 #include "engine/node.h"
 #include "engine/script_runner.h"
-#include "platform/ads_toolkit/simulated_ads_toolkit.h"
-#include "platform/webview/simulated_web_view.h"
+#include "platform/simulated/simulated_ads_toolkit.h"
+#include "platform/simulated/simulated_web_view.h"
 
 namespace corvina {
 

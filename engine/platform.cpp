@@ -1,6 +1,6 @@
 #include "engine/platform.h"
 
-#include "platform/pictures/picture_decoder.h"
+#include "engine/picture_decoder.h"
 
 namespace corvina {
 

@@ -3,11 +3,11 @@
 #include "ads/EMP_Script.h"
 #include "core/global.h"
 #include "core/mobile_ad_controller.h"
+#include "engine/ads_toolkit/ads_toolkit.h"
+#include "engine/http/url.h"
 #include "engine/node.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
-#include "platform/ads_toolkit/ads_toolkit.h"
-#include "platform/http/url.h"
 
 namespace corvina {
 

@@ -14,9 +14,9 @@
 
 #include "ads/JsonHelper.h"
 #include "engine/behaviour.h"
+#include "engine/http/http.h"
 #include "engine/parts.h"
 #include "engine/type_builder.h"
-#include "platform/http/http.h"
 
 namespace corvina {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/screen_capture/screen_grabber.h"
 #include "engine/type_builder.h"
-#include "platform/screen_capture/screen_grabber.h"
 
 namespace corvina {
 

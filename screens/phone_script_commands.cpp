@@ -10,7 +10,7 @@
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/script_runner.h"
-#include "platform/simulated_services.h"
+#include "platform/simulated/simulated_services.h"
 #include "screens/ScreenshotManager.h"
 
 namespace corvina {

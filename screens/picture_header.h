@@ -2,7 +2,7 @@
 // What the game can tell of a downloaded picture from its first bytes, before anything decodes
 // it: which of the formats it takes and the size its header declares, so that a picture far
 // too large is refused before it costs memory. Whether the file is whole is for the decoder to
-// say (platform/pictures/picture_decoder.h). The bytes come from a server, so every read is
+// say (engine/picture_decoder.h). The bytes come from a server, so every read is
 // bounds-checked and anything unexpected is refused with a reason for the log.
 
 #include <string>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/http/http.h"
+#include "engine/http/http.h"
 
 namespace corvina {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/http/http.h"
+#include "engine/http/http.h"
 
 namespace corvina {
 

@@ -1,6 +1,6 @@
 #include "platform/http/loopback_only.h"
 
-#include "platform/http/url.h"
+#include "engine/http/url.h"
 
 namespace corvina {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/http/http.h"
+#include "engine/http/http.h"
 
 namespace corvina {
 

@@ -5,7 +5,7 @@
 // so a headless run sends nothing at all); a test, a headless script or an off-screen picture
 // never reaches the network.
 
-#include "platform/http/http.h"
+#include "engine/http/http.h"
 #include "platform/http/loopback_only.h"
 
 namespace corvina {

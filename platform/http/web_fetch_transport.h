@@ -6,7 +6,7 @@
 // request ends, on its first poll, as not reached, which the game handles as an unreachable
 // server (its default choices).
 
-#include "platform/http/http.h"
+#include "engine/http/http.h"
 
 namespace corvina {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/screen_capture/screen_grabber.h"
+#include "engine/screen_capture/screen_grabber.h"
 #include "platform/sdl/frame_capture.h"
 
 namespace corvina {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/pictures/picture_decoder.h"
+#include "engine/picture_decoder.h"
 
 struct SDL_Surface;
 

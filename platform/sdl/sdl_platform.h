@@ -15,7 +15,7 @@
 
 #include "engine/platform.h"
 #include "platform/http/transport_choice.h"
-#include "platform/simulated_services.h"
+#include "platform/simulated/simulated_services.h"
 
 namespace corvina {
 

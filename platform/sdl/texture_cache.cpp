@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "engine/file_reading.h"
-#include "platform/pictures/picture_decoder.h"
+#include "engine/picture_decoder.h"
 
 namespace corvina {
 

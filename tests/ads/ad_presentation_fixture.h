@@ -15,10 +15,10 @@
 #include "core/global.h"
 #include "engine/behaviour_registry.h"
 #include "engine/scene.h"
-#include "platform/ads_toolkit/simulated_ads_toolkit.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/http/canned_transport.h"
-#include "platform/webview/simulated_web_view.h"
+#include "platform/simulated/simulated_ads_toolkit.h"
+#include "platform/simulated/simulated_web_view.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::ads_test {

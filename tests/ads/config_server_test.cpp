@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "ads_fixture.h"
+#include "engine/http/http.h"
 #include "local_server.h"
 #include "platform/http/curl_transport.h"
-#include "platform/http/http.h"
 
 namespace corvina::ads_test {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/behaviour_registry.h"
 #include "engine/scene_loader.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/web_ad_kit/simulated_web_ad_kit.h"
+#include "platform/simulated/simulated_web_ad_kit.h"
 
 namespace corvina::ads_test {
 namespace {

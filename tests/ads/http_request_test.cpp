@@ -6,10 +6,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/http/http.h"
 #include "http_test_support.h"
 #include "local_server.h"
 #include "platform/http/curl_transport.h"
-#include "platform/http/http.h"
 #include "platform/http/transport_choice.h"
 
 namespace corvina::ads_test {

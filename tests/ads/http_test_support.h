@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/http/http.h"
+#include "engine/http/http.h"
 #include "tests/core/core_fixture.h"
 
 namespace corvina::ads_test {

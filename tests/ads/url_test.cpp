@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/http/url.h"
 #include "http_test_support.h"
-#include "platform/http/url.h"
 
 namespace corvina::http {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/webview/web_view.h"
+#include "engine/webview/web_view.h"
 
 namespace corvina::ads_test {
 namespace {

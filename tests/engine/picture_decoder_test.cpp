@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/pictures/picture_decoder.h"
+#include "engine/picture_decoder.h"
 #include "screens/solid_png.h"
 #include "tests/support/case_names.h"
 #include "tests/support/picture_files.h"

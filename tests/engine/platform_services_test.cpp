@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ads_toolkit/ads_toolkit.h"
+#include "engine/ads_toolkit/ads_toolkit.h"
+#include "engine/screen_capture/screen_grabber.h"
+#include "engine/web_ad_kit/web_ad_kit.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/screen_capture/screen_grabber.h"
-#include "platform/web_ad_kit/web_ad_kit.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::testing {

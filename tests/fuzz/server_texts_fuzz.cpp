@@ -9,7 +9,7 @@
 #include "ads/Ad_arr.h"
 #include "ads/JsonHelper.h"
 #include "ads/WebNames.h"
-#include "platform/http/url.h"
+#include "engine/http/url.h"
 #include "screens/GameComplete.h"
 #include "screens/picture_header.h"
 

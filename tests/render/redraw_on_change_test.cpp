@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/scene.h"
-#include "platform/screen_capture/screen_grabber.h"
+#include "engine/screen_capture/screen_grabber.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_window.h"

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <variant>
 
-#include "platform/pictures/picture_decoder.h"
+#include "engine/picture_decoder.h"
 #include "platform/sdl/png_file.h"
 
 namespace corvina::testing {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/global.h"
+#include "engine/screen_capture/screen_grabber.h"
 #include "phone_fixture.h"
-#include "platform/screen_capture/screen_grabber.h"
 
 namespace corvina::screens_test {
 namespace {

@@ -30,7 +30,8 @@ class PictureDecoder {
 };
 
 /// The decoder every backend uses unless it brings its own: needs no window library, so the
-/// headless and web builds decode exactly as the desktop draws.
+/// headless and web builds decode exactly as the desktop draws. stb_image, in
+/// platform/pictures/stb_picture_decoder.cpp.
 const PictureDecoder& builtin_picture_decoder();
 
 }  // namespace corvina

@@ -1,4 +1,4 @@
-#include "platform/screen_capture/simulated_screen_grabber.h"
+#include "platform/simulated/simulated_screen_grabber.h"
 
 #include <algorithm>
 

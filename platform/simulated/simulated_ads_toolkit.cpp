@@ -1,4 +1,4 @@
-#include "platform/ads_toolkit/simulated_ads_toolkit.h"
+#include "platform/simulated/simulated_ads_toolkit.h"
 
 #include <string>
 

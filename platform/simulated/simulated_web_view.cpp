@@ -1,4 +1,4 @@
-#include "platform/webview/simulated_web_view.h"
+#include "platform/simulated/simulated_web_view.h"
 
 #include <algorithm>
 #include <cmath>

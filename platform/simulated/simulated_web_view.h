@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/webview/web_view.h"
+#include "engine/webview/web_view.h"
 
 namespace corvina {
 class Platform;

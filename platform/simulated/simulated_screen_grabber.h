@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_capture/screen_grabber.h"
+#include "engine/screen_capture/screen_grabber.h"
 
 namespace corvina {
 

@@ -1,4 +1,4 @@
-#include "platform/web_ad_kit/simulated_web_ad_kit.h"
+#include "platform/simulated/simulated_web_ad_kit.h"
 
 #include <string>
 

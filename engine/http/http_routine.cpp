@@ -1,4 +1,4 @@
-#include "platform/http/http_routine.h"
+#include "engine/http/http_routine.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/behaviour.h"
-#include "platform/http/http.h"
+#include "engine/http/http.h"
 
 namespace corvina {
 

@@ -1,4 +1,4 @@
-#include "platform/http/url.h"
+#include "engine/http/url.h"
 #include "engine/text_concat.h"
 
 #include <algorithm>

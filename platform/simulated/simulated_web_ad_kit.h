@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "platform/web_ad_kit/web_ad_kit.h"
+#include "engine/web_ad_kit/web_ad_kit.h"
 
 namespace corvina {
 

@@ -1,4 +1,4 @@
-#include "platform/ads_toolkit/ads_toolkit.h"
+#include "engine/ads_toolkit/ads_toolkit.h"
 
 namespace corvina {
 

@@ -1,6 +1,6 @@
-#include "platform/http/http.h"
+#include "engine/http/http.h"
 
-#include "platform/http/url.h"
+#include "engine/http/url.h"
 
 namespace corvina {
 

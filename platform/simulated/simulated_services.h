@@ -3,10 +3,10 @@
 // its own: each shows nothing and writes what it was asked to its platform's log, and a test or
 // a headless script plays the other side (simulated_*.h).
 
-#include "platform/ads_toolkit/simulated_ads_toolkit.h"
-#include "platform/screen_capture/simulated_screen_grabber.h"
-#include "platform/web_ad_kit/simulated_web_ad_kit.h"
-#include "platform/webview/simulated_web_view.h"
+#include "platform/simulated/simulated_ads_toolkit.h"
+#include "platform/simulated/simulated_screen_grabber.h"
+#include "platform/simulated/simulated_web_ad_kit.h"
+#include "platform/simulated/simulated_web_view.h"
 
 namespace corvina {
 

@@ -1,4 +1,4 @@
-#include "platform/webview/web_view.h"
+#include "engine/webview/web_view.h"
 
 namespace corvina {
 

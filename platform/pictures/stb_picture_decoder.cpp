@@ -1,4 +1,4 @@
-#include "platform/pictures/picture_decoder.h"
+#include "engine/picture_decoder.h"
 
 #include <cstdlib>
 

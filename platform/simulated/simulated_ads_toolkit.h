@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads_toolkit/ads_toolkit.h"
+#include "engine/ads_toolkit/ads_toolkit.h"
 
 namespace corvina {
 
