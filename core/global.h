@@ -140,7 +140,7 @@ class Global : public Behaviour {
   NodeRef MyScreenShot;
 
   // ---- Inventory bar (box_add, Zoom_Touch and the bar operations). ----
-  // BEGIN inventory block: kept by the inventory bar's code (core/global_inventory.cpp).
+  // BEGIN inventory block: kept by the inventory bar's code (interaction/global_inventory.cpp).
   /// The hotspot behaviour that puzzles call to close their close-up view after success.
   BehaviourRef<corvina::Zoom_Touch> Zoom_Touch;
   /// The inventory bar controller.

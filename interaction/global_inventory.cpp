@@ -1,5 +1,7 @@
 // The controller's inventory bar operations: using up an item, and scrolling the bar one slot
 // at a time. Building and growing the bar is the bar controller's (interaction/box_add.h).
+// They are members of Global, declared in core/global.h, but live here with the bar whose
+// nodes and layout they use, so that core/ includes nothing above it.
 
 #include <vector>
 
