@@ -5,7 +5,7 @@
 #include "ads/GD_AD.h"
 #include "ads/GD_Main.h"
 #include "ads/GameManager.h"
-#include "ads/MobileAdServices.h"
+#include "ads/mobile_ad_services.h"
 #include "core/ad_services.h"
 #include "engine/behaviour_registry.h"
 

@@ -1,9 +1,9 @@
 #include "app/game_setup.h"
 
-#include "ads/AdConfiguration.h"
 #include "ads/EMP_Script.h"
 #include "ads/GD_AD.h"
 #include "ads/GD_Main.h"
+#include "ads/ad_configuration.h"
 #include "ads/ads_behaviours.h"
 #include "ads/ads_script_commands.h"
 #include "core/Bgmove.h"

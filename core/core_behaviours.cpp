@@ -4,9 +4,9 @@
 #include "core/Bgmove.h"
 #include "core/Custom_Script.h"
 #include "core/SimpleRectangle.h"
-#include "core/Sound/AudioManager.h"
 #include "core/global.h"
 #include "core/particle_size_change.h"
+#include "core/sound/AudioManager.h"
 #include "engine/behaviour_registry.h"
 
 namespace corvina {

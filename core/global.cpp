@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/Custom_Script.h"
-#include "core/Sound/AudioManager.h"
 #include "core/ad_services.h"
 #include "core/mobile_ad_controller.h"
 #include "core/screen_capture.h"
+#include "core/sound/AudioManager.h"
 #include "engine/log_text.h"
 #include "engine/node.h"
 #include "engine/platform.h"

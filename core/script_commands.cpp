@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Sound/AudioManager.h"
 #include "core/global.h"
 #include "core/save/nrbf_reader.h"
 #include "core/save/save_limits.h"
+#include "core/sound/AudioManager.h"
 #include "engine/driven_machine.h"
 #include "engine/file_reading.h"
 #include "engine/scene.h"

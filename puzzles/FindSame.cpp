@@ -40,16 +40,16 @@ void FindSame::wake() {
   RayPickPuzzle::wake();
   Platform& platform = scene().platform();
   for (int i = 1; i <= total_objects; ++i) {
-    const Node* card = puzzle_panel::piece(node(), i);
+    const Node* card = panel_steps::piece(node(), i);
     // A record added here has key 0 and matches every other card that got one here.
-    if (card && !puzzle_panel::record_of(card))
+    if (card && !panel_steps::record_of(card))
       platform.log_warning("FindSame card '" + card->path() +
                            "' has no Property with a pair key 'pos'; it matches every other "
                            "card without one");
   }
-  puzzle_panel::prepare_pieces(node(), total_objects, puzzle_panel::PieceParts::add_missing);
+  panel_steps::prepare_pieces(node(), total_objects, panel_steps::PieceParts::add_missing);
   for (int i = 1; i <= total_objects; ++i) {
-    Node* card = puzzle_panel::piece(node(), i);
+    Node* card = panel_steps::piece(node(), i);
     if (!card) continue;
     if (Node* face = face_of(*card))
       face->set_local_scale({0, 0, 0});
@@ -68,7 +68,7 @@ Sequence FindSame::flip(Node& card, bool show_face) {
 
 void FindSame::click_fun() {
   Node* picked = current_target.get();
-  const Property* record = puzzle_panel::record_of(picked);
+  const Property* record = panel_steps::record_of(picked);
   if (!record || !Global) return;
   if (record->pro != 0) return;  // matched already
   Node* first = mclip1.get();
@@ -89,8 +89,8 @@ void FindSame::click_fun() {
 void FindSame::cond_chk() {
   Node* first = mclip1.get();
   Node* second = mclip2.get();
-  Property* a = puzzle_panel::record_of(first);
-  Property* b = puzzle_panel::record_of(second);
+  Property* a = panel_steps::record_of(first);
+  Property* b = panel_steps::record_of(second);
   if (!a || !b) return;  // the panel was closed meanwhile
   if (Node* face = face_of(*second)) face->set_active(true);
   Platform& platform = scene().platform();
@@ -112,7 +112,7 @@ void FindSame::cond_chk() {
 void FindSame::check_fun() {
   int matched = 0;
   for (int i = 1; i <= total_objects; ++i) {
-    const Property* record = puzzle_panel::record_of(puzzle_panel::piece(node(), i));
+    const Property* record = panel_steps::record_of(panel_steps::piece(node(), i));
     if (record && record->pro != 0) ++matched;
   }
   scene().platform().log("cnt..." + std::to_string(matched));

@@ -9,7 +9,7 @@
 #include "engine/scene.h"
 #include "interaction/refusal_feedback.h"
 #include "interaction/scene_lookup.h"
-#include "puzzles/puzzle_panel.h"
+#include "puzzles/panel_steps.h"
 
 namespace corvina {
 
@@ -86,7 +86,7 @@ void NumberLock::click_fun(Node& clk_node) {
       turn_wheel(clk_node, index);
       break;
   }
-  if (click_eff) puzzle_panel::start_pulse(clk_node, kPulseFactor, kPulseHalfSeconds, false);
+  if (click_eff) panel_steps::start_pulse(clk_node, kPulseFactor, kPulseHalfSeconds, false);
   schedule("check_fun", kCheckDelay);
 }
 
@@ -111,7 +111,7 @@ size_t NumberLock::code_length() const {
 
 void NumberLock::show_entry() {
   if (!Global) return;
-  Node* panel = puzzle_panel::panel_of(*this, *Global);
+  Node* panel = panel_steps::panel_of(*this, *Global);
   Node* display = panel ? panel->find_child(kEntryDisplay) : nullptr;
   Text* text = display ? display->text() : nullptr;
   if (!text) return;
@@ -131,14 +131,14 @@ void NumberLock::refuse_code() {
   Global->Play_Sound("wrong_clk_snd");
   // The sign every wrong answer of the game shows, over the keypad, beside its own bar.
   show_refusal_sign(*Global, node(), Refusal::wrong_answer);
-  if (puzzle_panel::switch_panel_child(*this, *Global, kEntryRefused, true)) {
+  if (panel_steps::switch_panel_child(*this, *Global, kEntryRefused, true)) {
     cancel_invoke("refused_off");
     schedule("refused_off", kRefusedSeconds);
   }
 }
 
 void NumberLock::refused_off() {
-  if (Global) puzzle_panel::switch_panel_child(*this, *Global, kEntryRefused, false);
+  if (Global) panel_steps::switch_panel_child(*this, *Global, kEntryRefused, false);
 }
 
 bool NumberLock::count_press(Node& button) {
@@ -157,9 +157,9 @@ bool NumberLock::count_press(Node& button) {
 
 void NumberLock::turn_dial(Node& dial, int index) {
   // Whole degrees, halves to the even neighbour; a full turn reads 0 again.
-  const int angle = puzzle_panel::stepped_angle(dial, rot_angle);
+  const int angle = panel_steps::stepped_angle(dial, rot_angle);
   val_arr[static_cast<size_t>(index)] = angle;
-  dial_turns_[static_cast<size_t>(index)] = puzzle_panel::turn_to(dial, angle, kTurnSeconds);
+  dial_turns_[static_cast<size_t>(index)] = panel_steps::turn_to(dial, angle, kTurnSeconds);
 }
 
 void NumberLock::turn_wheel(Node& wheel, int index) {
@@ -208,7 +208,7 @@ void NumberLock::check_fun() {
   }
   platform.log(s);
   if (s == answer) {
-    if (puzzle_panel::clue_seen()) {
+    if (panel_steps::clue_seen()) {
       solve();
       return;
     }
@@ -246,7 +246,7 @@ void NumberLock::on_disable() {
       for (int i = first_button(); i < button_end(); ++i) {
         dial_turns_[static_cast<size_t>(i)].kill();
         Node& dial = *node().child(i);
-        puzzle_panel::unturn(dial);
+        panel_steps::unturn(dial);
       }
       break;
     case Kind::wheel:

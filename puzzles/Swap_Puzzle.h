@@ -49,15 +49,15 @@ class SwapPuzzle : public RayPickPuzzle<Derived> {
   /// The scene gives the pieces neither record nor collider; every piece gets both.
   void wake() override {
     Base::wake();
-    puzzle_panel::prepare_pieces(this->node(), this->total_objects,
-                                 puzzle_panel::PieceParts::add_always);
+    panel_steps::prepare_pieces(this->node(), this->total_objects,
+                                panel_steps::PieceParts::add_always);
   }
 
   /// One pick: selects a first piece, or exchanges it with a neighbouring second one.
   void click_fun() {
     if (!this->pick_pair()) return;
-    const Property& first = *puzzle_panel::record_of(Base::mclip1.get());
-    const Property& second = *puzzle_panel::record_of(Base::mclip2.get());
+    const Property& first = *panel_steps::record_of(Base::mclip1.get());
+    const Property& second = *panel_steps::record_of(Base::mclip2.get());
     if (Base::may_exchange(main_arr(), first.val, second.val)) {
       this->exchange_selected();
       return;
@@ -70,8 +70,8 @@ class SwapPuzzle : public RayPickPuzzle<Derived> {
   void check_fun() {
     if (!Base::record_exchange()) return;  // the panel was closed meanwhile
     Base::drop_selection();
-    this->finish_check(puzzle_panel::log_places_on_target(*this, this->total_objects,
-                                                          this->ans_arr) >= this->total_objects);
+    this->finish_check(panel_steps::log_places_on_target(*this, this->total_objects,
+                                                         this->ans_arr) >= this->total_objects);
   }
 };
 

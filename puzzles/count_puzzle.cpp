@@ -31,13 +31,13 @@ void count_puzzle::wake() {
   RayPickPuzzle::wake();
   // The numbers live in the records the scene gives; a record made here would count 0.
   for (int i = 1; i <= total_objects; ++i) {
-    const Node* tile = puzzle_panel::piece(node(), i);
-    if (tile && !puzzle_panel::record_of(tile))
+    const Node* tile = panel_steps::piece(node(), i);
+    if (tile && !panel_steps::record_of(tile))
       scene().platform().log_warning("count_puzzle tile '" + tile->path() +
                                      "' has no Property with its number 'pro'; it counts 0");
   }
-  puzzle_panel::prepare_pieces(node(), total_objects,
-                               puzzle_panel::PieceParts::add_both_without_record);
+  panel_steps::prepare_pieces(node(), total_objects,
+                              panel_steps::PieceParts::add_both_without_record);
 }
 
 void count_puzzle::click_fun() {
@@ -51,8 +51,8 @@ void count_puzzle::check_fun() {
   int row = 0;
   int column = 0;
   for (int i = 1; i <= total_objects; ++i) {
-    const Node* tile = puzzle_panel::piece(node(), i);
-    const Property* r = puzzle_panel::record_of(tile);
+    const Node* tile = panel_steps::piece(node(), i);
+    const Property* r = panel_steps::record_of(tile);
     if (!r) continue;
     const Vec3 at = tile->local_position();
     if (at.y == 0) row += r->pro;

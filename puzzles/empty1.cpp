@@ -33,15 +33,15 @@ empty1::empty1() {
 
 void empty1::wake() {
   RayPickPuzzle::wake();
-  puzzle_panel::prepare_pieces(node(), total_objects, puzzle_panel::PieceParts::add_always);
-  Node* gap = puzzle_panel::piece(node(), empty_val);
+  panel_steps::prepare_pieces(node(), total_objects, panel_steps::PieceParts::add_always);
+  Node* gap = panel_steps::piece(node(), empty_val);
   mclip2 = gap ? gap->ref() : NodeRef();
 }
 
 void empty1::click_fun() {
   Node* tapped = current_target.get();
-  Property* record = puzzle_panel::record_of(tapped);
-  const Property* gap_record = puzzle_panel::record_of(mclip2.get());
+  Property* record = panel_steps::record_of(tapped);
+  const Property* gap_record = panel_steps::record_of(mclip2.get());
   // Without its gap piece (logged at start-up) the puzzle cannot be played.
   if (!record || !gap_record || mclip1) return;
   move = false;
@@ -58,7 +58,7 @@ void empty1::click_fun() {
 void empty1::check_fun() {
   if (!record_exchange()) return;
   mclip1 = NodeRef();
-  finish_check(puzzle_panel::log_places_on_target(*this, total_objects, ans_arr) >= total_objects);
+  finish_check(panel_steps::log_places_on_target(*this, total_objects, ans_arr) >= total_objects);
 }
 
 }  // namespace corvina

@@ -8,7 +8,7 @@
 // The panel answers the player in two ways of its own, each only where the scene gives it the
 // node: a right answer that the clue gate refuses switches the panel's child "clue_missing" on
 // for a moment (tell_clue_missing), and success switches its child "solved_mark" on before the
-// view closes (puzzle_panel::store_solution).
+// view closes (panel_steps::store_solution).
 //
 // Delayed steps of play (a check after a move, the reopening of picks after a refusal) are
 // scheduled with schedule(), and the puzzle's reset drops them with end_play(): a step
@@ -29,7 +29,7 @@
 #include "engine/platform.h"
 #include "engine/scene.h"
 #include "engine/type_builder.h"
-#include "puzzles/puzzle_panel.h"
+#include "puzzles/panel_steps.h"
 
 namespace corvina {
 
@@ -41,12 +41,12 @@ class PanelPuzzle : public Behaviour {
 
   /// Closes the panel after success; a delayed call 0.3 s after it.
   void open_fun() {
-    if (Global) puzzle_panel::close_solved_view(*this, *Global, solved_);
+    if (Global) panel_steps::close_solved_view(*this, *Global, solved_);
   }
 
   /// Switches the panel's "clue_missing" off again; a delayed call after tell_clue_missing.
   void clue_missing_off() {
-    if (Global) puzzle_panel::switch_panel_child(*this, *Global, puzzle_panel::kClueMissing, false);
+    if (Global) panel_steps::switch_panel_child(*this, *Global, panel_steps::kClueMissing, false);
   }
 
   /// Puts the class-wide fields back as in a fresh process.
@@ -85,27 +85,27 @@ class PanelPuzzle : public Behaviour {
   void stop_awaiting_clue() { awaiting_clue_ = false; }
   /// True once, when a refused right board still stands and its clue has now been seen.
   bool clue_arrived() {
-    if (!awaiting_clue_ || !puzzle_panel::clue_seen()) return false;
+    if (!awaiting_clue_ || !panel_steps::clue_seen()) return false;
     awaiting_clue_ = false;
     return true;
   }
 
   /// The clue gate has refused a right answer: the panel's "clue_missing" shows for
-  /// puzzle_panel::kClueMissingSeconds (a refusal meanwhile starts the time again), and
+  /// panel_steps::kClueMissingSeconds (a refusal meanwhile starts the time again), and
   /// "clue_missing_snd" plays where the scene has that sound. Nothing else changes.
   void tell_clue_missing() {
     if (!Global) return;
-    if (puzzle_panel::switch_panel_child(*this, *Global, puzzle_panel::kClueMissing, true)) {
+    if (panel_steps::switch_panel_child(*this, *Global, panel_steps::kClueMissing, true)) {
       this->cancel_invoke("clue_missing_off");
-      schedule("clue_missing_off", puzzle_panel::kClueMissingSeconds);
+      schedule("clue_missing_off", panel_steps::kClueMissingSeconds);
     }
-    puzzle_panel::play_if_present(*this, *Global, "clue_missing_snd");
+    panel_steps::play_if_present(*this, *Global, "clue_missing_snd");
   }
 
-  /// The common end of the solve sequence (puzzle_panel::store_solution) through this class's
+  /// The common end of the solve sequence (panel_steps::store_solution) through this class's
   /// controller, which must be there; open_fun then closes the view it solved.
   void store_solution(SolveRewards rewards) {
-    solved_ = puzzle_panel::store_solution(*this, *Global, rewards);
+    solved_ = panel_steps::store_solution(*this, *Global, rewards);
   }
   /// The success of the picking puzzles and of the dial: "sucesss", input closed until the view
   /// has closed, then store_solution.

@@ -2,7 +2,7 @@
 
 #include "engine/node.h"
 #include "engine/tween/tweens.h"
-#include "puzzles/puzzle_panel.h"
+#include "puzzles/panel_steps.h"
 
 namespace corvina {
 
@@ -12,7 +12,7 @@ void PieceExchange::start(Node& first, Node& second, const Property& first_recor
   second_spot = second.local_position().xy();
   first_move_ = tween::local_move(first, {second_spot.x, second_spot.y, 0}, kSeconds);
   second_move_ = tween::local_move(second, {first_spot.x, first_spot.y, 0}, kSeconds);
-  puzzle_panel::raise_above(second, first_record);
+  panel_steps::raise_above(second, first_record);
 }
 
 void PieceExchange::stop() {

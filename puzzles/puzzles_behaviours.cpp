@@ -1,15 +1,15 @@
 #include "puzzles/puzzles_behaviours.h"
 
 #include "engine/behaviour_registry.h"
+#include "puzzles/BellCounts.h"
 #include "puzzles/FindSame.h"
 #include "puzzles/NumberLock.h"
 #include "puzzles/Property.h"
+#include "puzzles/SelectionMark.h"
 #include "puzzles/Swap_Puzzle.h"
-#include "puzzles/bell_counts.h"
 #include "puzzles/count_puzzle.h"
 #include "puzzles/empty1.h"
 #include "puzzles/rot_puzzle.h"
-#include "puzzles/selection_mark.h"
 #include "puzzles/swap_empty.h"
 
 namespace corvina {

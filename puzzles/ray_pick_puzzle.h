@@ -32,8 +32,8 @@
 #include "interaction/scene_lookup.h"
 #include "puzzles/Property.h"
 #include "puzzles/panel_puzzle.h"
+#include "puzzles/panel_steps.h"
 #include "puzzles/piece_exchange.h"
-#include "puzzles/puzzle_panel.h"
 
 namespace corvina {
 
@@ -103,10 +103,10 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
     if (Global::inner_open) return;
     // An exchange still under way would carry its pieces off the places the reset gives them.
     exchange_.stop();
-    puzzle_panel::put_pieces_back(this->node(), total_objects, moves_pieces());
+    panel_steps::put_pieces_back(this->node(), total_objects, moves_pieces());
     for (int i = 1; i <= total_objects; ++i) {
-      Node* p = puzzle_panel::piece(this->node(), i);
-      if (Property* record = puzzle_panel::record_of(p)) reset_piece(*p, *record);
+      Node* p = panel_steps::piece(this->node(), i);
+      if (Property* record = panel_steps::record_of(p)) reset_piece(*p, *record);
     }
     scale_Sequence.kill();
     clear_selection();
@@ -141,7 +141,7 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
   /// open_fun. `move` stays closed, so the solved puzzle takes no more picks.
   void solve() {
     if (!Global) return;
-    if (!puzzle_panel::pass_clue_gate(*this, seen_val)) {
+    if (!panel_steps::pass_clue_gate(*this, seen_val)) {
       this->tell_clue_missing();
       this->await_clue();
       move = true;
@@ -167,9 +167,9 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
   void select(Node& piece, const Property& record, float pulse_half_seconds, bool endless) {
     Global->Play_Sound("clk_snd");
     mclip1 = piece.ref();
-    scale_Sequence = puzzle_panel::start_pulse(piece, kPulseFactor, pulse_half_seconds, endless);
+    scale_Sequence = panel_steps::start_pulse(piece, kPulseFactor, pulse_half_seconds, endless);
     current_target = NodeRef();
-    puzzle_panel::raise_above(piece, record);
+    panel_steps::raise_above(piece, record);
   }
 
   /// The pick step of the classes where the player picks two pieces to exchange. With no piece
@@ -179,7 +179,7 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
   /// Any other pick (not on a piece, the selected piece again, or no controller) does nothing.
   bool pick_pair() {
     Node* picked = current_target.get();
-    const Property* record = puzzle_panel::record_of(picked);
+    const Property* record = panel_steps::record_of(picked);
     if (!record || !Global) return false;
     Node* first = mclip1.get();
     if (!first) {
@@ -189,7 +189,7 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
     if (picked == first) return false;
     mclip2 = picked->ref();
     scale_Sequence.kill();
-    const Property& first_record = *puzzle_panel::record_of(first);
+    const Property& first_record = *panel_steps::record_of(first);
     first->set_local_scale({first_record.scale.x, first_record.scale.y, 0});
     return true;
   }
@@ -210,7 +210,7 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
   void exchange_selected() {
     Node* first = mclip1.get();
     Node* second = mclip2.get();
-    const Property* first_record = puzzle_panel::record_of(first);
+    const Property* first_record = panel_steps::record_of(first);
     if (!first_record || !second) return;
     Global->Play_Sound("move_btn_snd");
     move = false;
@@ -232,8 +232,8 @@ class RayPickPuzzle : public PanelPuzzle<Derived> {
   /// their places were. False, and nothing done, when the panel was closed meanwhile (its reset
   /// dropped the selection).
   static bool record_exchange() {
-    Property* a = puzzle_panel::record_of(mclip1.get());
-    Property* b = puzzle_panel::record_of(mclip2.get());
+    Property* a = panel_steps::record_of(mclip1.get());
+    Property* b = panel_steps::record_of(mclip2.get());
     if (!a || !b) return false;
     std::swap(a->val, b->val);
     return true;

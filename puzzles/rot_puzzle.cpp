@@ -7,7 +7,7 @@
 #include "engine/platform.h"
 #include "engine/scene.h"
 #include "puzzles/Property.h"
-#include "puzzles/puzzle_panel.h"
+#include "puzzles/panel_steps.h"
 
 namespace corvina {
 
@@ -53,7 +53,7 @@ void rot_puzzle::wake() {
 }
 
 Property* rot_puzzle::dial_record() const {
-  return puzzle_panel::record_of(round_mc.get());
+  return panel_steps::record_of(round_mc.get());
 }
 
 void rot_puzzle::rot_fun() {
@@ -64,7 +64,7 @@ void rot_puzzle::rot_fun() {
   // A confirmation can open the gate while the previous turn still slides; that turn is
   // finished first, so the step starts from the angle it stored and stays on the 45 degree grid.
   if (turn_.playing()) turn_.kill(true);
-  const int value = puzzle_panel::stepped_angle(dial, clock_rot ? rot_angle : -rot_angle);
+  const int value = panel_steps::stepped_angle(dial, clock_rot ? rot_angle : -rot_angle);
   if (value == kFarEnd) {
     scene().platform().log("111");
     clock_rot = true;
@@ -73,7 +73,7 @@ void rot_puzzle::rot_fun() {
     clock_rot = false;
   }
   record->val = value;
-  turn_ = puzzle_panel::turn_to(dial, value, kTurnSeconds);
+  turn_ = panel_steps::turn_to(dial, value, kTurnSeconds);
   schedule("move_enab_fun", kTurnPause);
 }
 
@@ -83,7 +83,7 @@ void rot_puzzle::ok_fun() {
   rot_clk = false;
   clk_str += std::to_string(record->val) + ",";
   const bool continues_answer = clk_str.size() <= answer.size() && answer.starts_with(clk_str);
-  if (continues_answer && puzzle_panel::clue_seen()) {
+  if (continues_answer && panel_steps::clue_seen()) {
     if (clk_str.size() < answer.size()) {
       rot_clk = true;
       return;
@@ -96,7 +96,7 @@ void rot_puzzle::ok_fun() {
   if (continues_answer) tell_clue_missing();
   clk_str.clear();
   turn_.kill();
-  turn_ = puzzle_panel::turn_to(*round_mc, kRest, kTurnSeconds);
+  turn_ = panel_steps::turn_to(*round_mc, kRest, kTurnSeconds);
   record->val = kRest;
   clock_rot = false;
   schedule("move_enab_fun", kTurnPause);
@@ -115,7 +115,7 @@ void rot_puzzle::on_disable() {
     clk_str.clear();
     if (Property* record = dial_record()) {
       turn_.kill();
-      puzzle_panel::unturn(*round_mc);
+      panel_steps::unturn(*round_mc);
       record->val = kRest;
     }
   }

@@ -47,21 +47,21 @@ swap_empty::swap_empty() {
 
 void swap_empty::wake() {
   RayPickPuzzle::wake();
-  puzzle_panel::prepare_pieces(node(), total_objects, puzzle_panel::PieceParts::add_missing);
+  panel_steps::prepare_pieces(node(), total_objects, panel_steps::PieceParts::add_missing);
   for (int i = 1; i <= kPieces; ++i)
-    if (Property* record = puzzle_panel::record_of(puzzle_panel::piece(node(), i))) record->pro = 1;
+    if (Property* record = panel_steps::record_of(panel_steps::piece(node(), i))) record->pro = 1;
 }
 
 void swap_empty::click_fun() {
   Node* picked = current_target.get();
-  Property* record = puzzle_panel::record_of(picked);
+  Property* record = panel_steps::record_of(picked);
   if (!record || !move || !Global) return;
   if (record->pro == 1) {
     select_piece(*picked, *record);
     return;
   }
   if (record->pro != 0) return;
-  if (const Property* piece_record = puzzle_panel::record_of(mclip1.get()))
+  if (const Property* piece_record = panel_steps::record_of(mclip1.get()))
     move_onto(*picked, *record, *piece_record);
 }
 
@@ -89,7 +89,7 @@ void swap_empty::check_fun() {
   if (!record_exchange()) return;
   mclip2 = NodeRef();
   // A gap marker's target is 0, which no place is, so only the nine pieces count.
-  finish_check(puzzle_panel::log_places_on_target(*this, kPlaces, ans_arr, "ans...") >= kPieces);
+  finish_check(panel_steps::log_places_on_target(*this, kPlaces, ans_arr, "ans...") >= kPieces);
 }
 
 }  // namespace corvina

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/Sound/AudioManager.h"
 #include "core/global.h"
+#include "core/sound/AudioManager.h"
 #include "engine/node.h"
 #include "engine/platform.h"
 #include "engine/scene.h"

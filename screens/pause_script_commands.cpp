@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Sound/AudioManager.h"
 #include "core/settings_file.h"
+#include "core/sound/AudioManager.h"
 #include "engine/driven_machine.h"
 #include "engine/file_reading.h"
 #include "engine/node.h"

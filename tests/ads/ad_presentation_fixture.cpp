@@ -1,10 +1,10 @@
 #include "ad_presentation_fixture.h"
 
-#include "ads/AdConfiguration.h"
 #include "ads/GD_AD.h"
 #include "ads/GD_Main.h"
-#include "ads/MobileAdServices.h"
+#include "ads/ad_configuration.h"
 #include "ads/ads_behaviours.h"
+#include "ads/mobile_ad_services.h"
 #include "core/ad_services.h"
 #include "core/core_behaviours.h"
 #include "corvina_paths.h"

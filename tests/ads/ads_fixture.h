@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdConfiguration.h"
+#include "ads/ad_configuration.h"
 #include "core/global.h"
 #include "engine/behaviour_registry.h"
 #include "engine/scene.h"

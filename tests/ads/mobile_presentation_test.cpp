@@ -9,7 +9,7 @@
 
 #include "ad_presentation_fixture.h"
 #include "ads/GD_Main.h"
-#include "ads/MobileAdServices.h"
+#include "ads/mobile_ad_services.h"
 
 namespace corvina::ads_test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Sound/AudioManager.h"
+#include "core/sound/AudioManager.h"
 #include "core_fixture.h"
 
 namespace corvina::core_test {

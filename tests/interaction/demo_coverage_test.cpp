@@ -26,12 +26,12 @@
 #include "interaction/Object_Collect.h"
 #include "interaction/Zoom_Touch.h"
 #include "platform/headless/headless_platform.h"
+#include "puzzles/BellCounts.h"
 #include "puzzles/NumberLock.h"
 #include "puzzles/Property.h"
-#include "puzzles/bell_counts.h"
+#include "puzzles/SelectionMark.h"
 #include "puzzles/panel_puzzle.h"
 #include "puzzles/puzzles_behaviours.h"
-#include "puzzles/selection_mark.h"
 #include "tests/support/temp_folder.h"
 
 namespace corvina::interaction_test {

@@ -9,7 +9,7 @@
 #include "core/global.h"
 #include "engine/node.h"
 #include "interaction/Click_fun.h"
-#include "puzzles/bell_counts.h"
+#include "puzzles/BellCounts.h"
 #include "tests/support/game_in_first_room.h"
 
 namespace corvina::puzzles_test {

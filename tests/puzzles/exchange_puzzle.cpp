@@ -25,7 +25,7 @@ CORVINA_DEFINE_BEHAVIOUR(ExchangePuzzle)
 
 void ExchangePuzzle::wake() {
   RayPickPuzzle::wake();
-  puzzle_panel::prepare_pieces(node(), total_objects, puzzle_panel::PieceParts::add_missing);
+  panel_steps::prepare_pieces(node(), total_objects, panel_steps::PieceParts::add_missing);
 }
 
 void ExchangePuzzle::click_fun() {
@@ -35,7 +35,7 @@ void ExchangePuzzle::click_fun() {
 void ExchangePuzzle::check_fun() {
   if (!record_exchange()) return;
   drop_selection();
-  finish_check(puzzle_panel::log_places_on_target(*this, total_objects, ans_arr) >= total_objects);
+  finish_check(panel_steps::log_places_on_target(*this, total_objects, ans_arr) >= total_objects);
 }
 
 }  // namespace corvina::puzzle_test

@@ -13,14 +13,14 @@
 #include "platform/headless/headless_platform.h"
 #include "puzzle_world.h"
 #include "puzzles/Property.h"
-#include "puzzles/puzzle_panel.h"
+#include "puzzles/panel_steps.h"
 
 namespace corvina::puzzle_test {
 namespace {
 
 using puzzle_test::PrintTo;
 
-using puzzle_panel::PieceParts;
+using panel_steps::PieceParts;
 
 class Pieces : public ::testing::Test {
  protected:
@@ -83,11 +83,11 @@ TEST_P(PieceSetup, RecordsCollidersAndNumbers) {
   const PartsCase& c = GetParam();
   build();
   scene.begin();
-  puzzle_panel::prepare_pieces(puzzle, 3, c.parts);
+  panel_steps::prepare_pieces(puzzle, 3, c.parts);
   for (int i = 1; i <= 3; ++i) {
     SCOPED_TRACE(concat("b", std::to_string(i)));
     EXPECT_EQ(records(i), c.records[i - 1]);
-    Property* record = puzzle_panel::record_of(&piece(i));
+    Property* record = panel_steps::record_of(&piece(i));
     if (c.records[i - 1] == 0) {
       EXPECT_EQ(record, nullptr);
       continue;
@@ -97,7 +97,7 @@ TEST_P(PieceSetup, RecordsCollidersAndNumbers) {
     ASSERT_NE(piece(i).collider(), nullptr);
     EXPECT_EQ(piece(i).collider()->size, c.collider[i - 1]);
   }
-  EXPECT_EQ(puzzle_panel::record_of(&piece(1))->pos == 4, c.b1_keeps_its_key);
+  EXPECT_EQ(panel_steps::record_of(&piece(1))->pos == 4, c.b1_keeps_its_key);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Pieces, AMissingPieceIsLoggedByName) {
   build();
   scene.begin();
-  puzzle_panel::prepare_pieces(puzzle, 4, PieceParts::add_missing);
+  panel_steps::prepare_pieces(puzzle, 4, PieceParts::add_missing);
   ASSERT_FALSE(platform.log_lines().empty());
   EXPECT_EQ(platform.log_lines().back(), "Warning: puzzle 'root/puzzle' has no piece 'b4'");
 }
@@ -132,16 +132,16 @@ TEST_F(Pieces, AMissingPieceIsLoggedByName) {
 TEST_F(Pieces, TheResetPutsPiecesBackAndOnlyMovesThemForClassesThatMovePieces) {
   build();
   scene.begin();
-  puzzle_panel::prepare_pieces(puzzle, 3, PieceParts::add_missing);
-  Property& r = *puzzle_panel::record_of(&piece(1));
+  panel_steps::prepare_pieces(puzzle, 3, PieceParts::add_missing);
+  Property& r = *panel_steps::record_of(&piece(1));
   piece(1).set_local_position({50, 60, 0});
   piece(1).set_local_scale({3, 3, 3});
   r.val = 3;
-  puzzle_panel::put_pieces_back(puzzle, 3, false);
+  panel_steps::put_pieces_back(puzzle, 3, false);
   EXPECT_EQ(piece(1).local_position(), (Vec3{50, 60, 0}));
   EXPECT_EQ(piece(1).local_scale(), (Vec3{1, 1, 0}));
   EXPECT_EQ(r.val, 1);
-  puzzle_panel::put_pieces_back(puzzle, 3, true);
+  panel_steps::put_pieces_back(puzzle, 3, true);
   EXPECT_EQ(piece(1).local_position(), (Vec3{0, 0, 0}));
 }
 

@@ -13,7 +13,7 @@
 #include "platform/headless/headless_platform.h"
 #include "puzzle_world.h"
 #include "puzzles/Property.h"
-#include "puzzles/puzzle_panel.h"
+#include "puzzles/panel_steps.h"
 
 namespace corvina::puzzle_test {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/global.h"
 #include "engine/node.h"
-#include "puzzles/selection_mark.h"
+#include "puzzles/SelectionMark.h"
 #include "tests/support/case_names.h"
 #include "tests/support/game_in_first_room.h"
 #include "tests/support/scene_probe.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "ads/AdConfiguration.h"
+#include "ads/ad_configuration.h"
 #include "app/game_setup.h"
 #include "core/ad_services.h"
 #include "core/global.h"

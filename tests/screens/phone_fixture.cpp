@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "ads/AdConfiguration.h"
 #include "ads/EMP_Script.h"
+#include "ads/ad_configuration.h"
 #include "ads/ads_behaviours.h"
 #include "core/ad_services.h"
 #include "core/core_behaviours.h"

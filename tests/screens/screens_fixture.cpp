@@ -1,6 +1,6 @@
 #include "screens_fixture.h"
 
-#include "ads/AdConfiguration.h"
+#include "ads/ad_configuration.h"
 #include "ads/ads_behaviours.h"
 #include "core/ad_services.h"
 #include "core/core_behaviours.h"

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <vector>
 
-#include "core/Sound/AudioManager.h"
 #include "core/global.h"
 #include "core/save/nrbf_reader.h"
+#include "core/sound/AudioManager.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "platform/headless/headless_platform.h"

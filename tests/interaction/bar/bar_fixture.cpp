@@ -7,8 +7,8 @@
 
 #include "app/game_setup.h"
 #include "core/Bgmove.h"
-#include "core/Sound/AudioManager.h"
 #include "core/save/nrbf_reader.h"
+#include "core/sound/AudioManager.h"
 #include "corvina_paths.h"
 #include "engine/scene_loader.h"
 #include "interaction/HitScript.h"

@@ -6,7 +6,7 @@
 // expected JSON, fields of the wrong type, a body over the limit or a redirect elsewhere each
 // log one line and leave the choices the failure rules give (never a crash).
 //
-// The rewarded-video subscription and the toast are MobileAdServices' (MobileAdServices.h),
+// The rewarded-video subscription and the toast are MobileAdServices' (mobile_ad_services.h),
 // the class derived from this one that the game installs.
 
 #include <vector>
@@ -39,7 +39,7 @@ class AdConfiguration : public AdServices {
 };
 
 /// A configuration of its own, for tests that call its operations directly; the game installs
-/// game_ad_services() (MobileAdServices.h).
+/// game_ad_services() (mobile_ad_services.h).
 AdConfiguration& game_ad_configuration();
 
 }  // namespace corvina

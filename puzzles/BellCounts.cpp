@@ -1,4 +1,4 @@
-#include "puzzles/bell_counts.h"
+#include "puzzles/BellCounts.h"
 
 #include <algorithm>
 #include <cmath>

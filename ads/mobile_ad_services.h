@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ads/AdConfiguration.h"
+#include "ads/ad_configuration.h"
 #include "engine/lifetime.h"
 
 namespace corvina {

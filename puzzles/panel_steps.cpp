@@ -1,10 +1,10 @@
-#include "puzzles/puzzle_panel.h"
+#include "puzzles/panel_steps.h"
 
 #include <cmath>
 #include <string>
 
-#include "core/Sound/AudioManager.h"
 #include "core/global.h"
+#include "core/sound/AudioManager.h"
 #include "engine/node.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
@@ -15,7 +15,7 @@
 #include "interaction/used_item_flight.h"
 #include "puzzles/Property.h"
 
-namespace corvina::puzzle_panel {
+namespace corvina::panel_steps {
 
 namespace {
 
@@ -242,4 +242,4 @@ void raise_above(Node& node, const Property& above) {
   for (const auto& child : node.children()) raise_drawn_parts(*child, rise);
 }
 
-}  // namespace corvina::puzzle_panel
+}  // namespace corvina::panel_steps

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Sound/Sound.h"
+#include "core/sound/Sound.h"
 #include "engine/behaviour.h"
 #include "engine/type_builder.h"
 

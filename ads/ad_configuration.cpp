@@ -1,4 +1,4 @@
-#include "ads/AdConfiguration.h"
+#include "ads/ad_configuration.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ads/MobileAdServices.h"
+#include "ads/mobile_ad_services.h"
 
 #include <algorithm>
 

@@ -38,7 +38,7 @@ struct SolvedView {
   bool input_closed = false;
 };
 
-namespace puzzle_panel {
+namespace panel_steps {
 
 /// Seconds from success to the closing of the view.
 inline constexpr float kCloseDelay = 0.3f;
@@ -135,5 +135,5 @@ int log_places_on_target(Behaviour& puzzle, int total, const std::vector<int>& t
 /// nothing.
 void raise_above(Node& node, const Property& above);
 
-}  // namespace puzzle_panel
+}  // namespace panel_steps
 }  // namespace corvina

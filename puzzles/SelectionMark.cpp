@@ -1,4 +1,4 @@
-#include "puzzles/selection_mark.h"
+#include "puzzles/SelectionMark.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/Sound/AudioManager.h"
+#include "core/sound/AudioManager.h"
 
 #include <algorithm>
 #include <string>
