@@ -8,8 +8,8 @@
 #include "app/options.h"
 #include "app/stop_signals.h"
 #include "app/version.h"
-#include "platform/game_files.h"
 #include "core/save/data_folder_lock.h"
+#include "platform/game_files.h"
 
 namespace {
 

@@ -15,11 +15,11 @@ namespace corvina {
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::PrintTo;
 using save_test::apply_spec;
 using save_test::TempFolder;
 using save_test::write_bytes;
 using test_support::CaseName;
+using test_support::PrintTo;
 
 struct ShapeCase {
   const char* name;

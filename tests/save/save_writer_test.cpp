@@ -16,11 +16,11 @@ namespace corvina {
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::PrintTo;
 using save_test::read_bytes;
 using save_test::TempFolder;
 using save_test::write_bytes;
 using test_support::CaseName;
+using test_support::PrintTo;
 
 const std::vector<uint8_t> kFirst{1, 1, 1};
 const std::vector<uint8_t> kSecond{2, 2};
