@@ -18,14 +18,14 @@ async function main() {
     ['font', 'corvina_sans.woff2'], ['page', 'index.html'], ['page js', 'page_functions.js'],
     ['page js', 'embedding.js'], ['page js', 'device_screen.js'], ['icon', 'icon-128.png'], ['manifest', 'manifest.webmanifest']];
   let raw = 0, gz = 0;
-  console.log('Bundle                      raw        gzip');
+  console.log('Bundle                        raw        gzip');
   for (const [label, file] of parts) {
     const bytes = fs.readFileSync(path.join(site, file));
     const packed = zlib.gzipSync(bytes, { level: 9 }).length;
     raw += bytes.length; gz += packed;
-    console.log(label.padEnd(8) + file.padEnd(20).slice(0, 20) + kib(bytes.length) + kib(packed));
+    console.log((label + ' ').padEnd(9) + file.padEnd(21).slice(0, 21) + kib(bytes.length) + kib(packed));
   }
-  console.log('whole first download        ' + kib(raw).trim().padStart(12) + kib(gz) +
+  console.log('whole first download          ' + kib(raw).trim().padStart(12) + kib(gz) +
               '   (goal <= ' + kGoals.downloadKiB + ' KiB gzip)');
 
   const server = await s.startServer();
