@@ -3,7 +3,7 @@
 // has been presented; then it is asked to quit. The window goes to SDL's offscreen driver, so
 // that no display is needed, unless SDL_VIDEODRIVER names another (x11 under xvfb-run).
 //
-// Goals: at most 120 ms with GL and at most 60 ms with the software renderer.
+// Goals: at most 100 ms with GL and at most 50 ms with the software renderer, on a quiet machine.
 //
 // On a machine without a sound card, opening the sound device fails slowly before the game
 // goes on silently on SDL's dummy driver; the "SilentAudio" runs ask for the dummy driver at
@@ -149,10 +149,10 @@ void first_frame(benchmark::State& state, const std::string& renderer, int goal_
 }
 
 void BM_FirstFrameOnScreenGl(benchmark::State& state) {
-  first_frame(state, "opengl", 120);
+  first_frame(state, "opengl", 100);
 }
 void BM_FirstFrameOnScreenSoftware(benchmark::State& state) {
-  first_frame(state, "software", 60);
+  first_frame(state, "software", 50);
 }
 BENCHMARK(BM_FirstFrameOnScreenGl)
     ->ArgName("silent_audio")
