@@ -16,6 +16,7 @@ void HotspotHighlight::describe(TypeBuilder<HotspotHighlight>& type) {
   type.field("frame_color", &HotspotHighlight::frame_color);
   type.field("edge_width", &HotspotHighlight::edge_width);
   type.field("taker_color", &HotspotHighlight::taker_color);
+  type.field("focus_color", &HotspotHighlight::focus_color);
   type.field("sorting_order", &HotspotHighlight::sorting_order);
   type.field("enabled", &HotspotHighlight::enabled);
 }
@@ -85,6 +86,7 @@ struct HotspotHighlight::Style {
   std::vector<const char*> pieces;
   Color color;
   void (*place)(Node& frame, float w, float h, float wx, float wy);
+  int above = 0;  ///< Sorting orders above the highlight's own.
 };
 
 namespace {
@@ -122,6 +124,21 @@ void place_corners(Node& frame, float w, float h, float wx, float wy) {
     }
 }
 
+// Two rings of edges round the box, one and three edge widths outside it, so the focus stays
+// clear of the plain frame on the box's own edge when Space is held too.
+void place_double(Node& frame, float w, float h, float wx, float wy) {
+  int ring = 0;
+  for (const float grow : {2.0f, 6.0f}) {
+    const float rw = w + grow * wx;
+    const float rh = h + grow * wy;
+    const std::string p = ring++ == 0 ? "" : "outer_";
+    place_piece(frame, (p + "top").c_str(), {0, rh / 2 - wy / 2, 0}, {rw, wy});
+    place_piece(frame, (p + "bottom").c_str(), {0, -rh / 2 + wy / 2, 0}, {rw, wy});
+    place_piece(frame, (p + "left").c_str(), {-rw / 2 + wx / 2, 0, 0}, {wx, rh});
+    place_piece(frame, (p + "right").c_str(), {rw / 2 - wx / 2, 0, 0}, {wx, rh});
+  }
+}
+
 }  // namespace
 
 Node& HotspotHighlight::frame_node(std::vector<NodeRef>& pool, size_t index, const Style& style) {
@@ -131,7 +148,7 @@ Node& HotspotHighlight::frame_node(std::vector<NodeRef>& pool, size_t index, con
       Node& e = scene().create_node(piece, &frame);
       Sprite& s = e.add_sprite();
       s.color = style.color;
-      s.sorting_order = sorting_order;
+      s.sorting_order = sorting_order + style.above;
     }
     if (pool.size() <= index)
       pool.push_back(frame.ref());
@@ -173,6 +190,16 @@ std::vector<Node*> HotspotHighlight::takers_now() const {
   if (Node* container = global_->zoom_container.get())
     collect_item_takers(*container, Global::inv_arr, out);
   return out;
+}
+
+void HotspotHighlight::show_focus(const std::vector<Node*>& targets) {
+  const Style focus{
+      "focus",
+      {"top", "bottom", "left", "right", "outer_top", "outer_bottom", "outer_left", "outer_right"},
+      focus_color,
+      place_double,
+      1};
+  show(targets, focus, focus_frames_, focus_framed_);
 }
 
 void HotspotHighlight::frame_step() {

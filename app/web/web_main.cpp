@@ -14,6 +14,7 @@
 #include "app/web/web_game.h"
 #include "core/global.h"
 #include "core/web_page.h"
+#include "platform/dom_keys.h"
 #include "platform/http/web_fetch_transport.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -121,6 +122,12 @@ EMSCRIPTEN_KEEPALIVE void corvina_pointer(int kind, float x, float y) {
 
 EMSCRIPTEN_KEEPALIVE void corvina_back_key() {
   if (game && !game->held) game->scene->input().push_key(corvina::Key::back);
+}
+
+/// A key going down (down 1) or up (0), by the browser's name for it; 1 when the game took it.
+EMSCRIPTEN_KEEPALIVE int corvina_key(const char* key, int shift, int down) {
+  if (!game || game->held || !key) return 0;
+  return corvina::push_dom_key(game->scene->input(), key, shift != 0, down != 0) ? 1 : 0;
 }
 
 /// 1 while the page is hidden or its host has paused the game, 0 when it plays.

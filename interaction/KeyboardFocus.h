@@ -1,0 +1,64 @@
+#pragma once
+// Play without a pointer. Tab and Shift+Tab move a focus over what a tap can reach now (the set
+// the highlight frames: interaction/HotspotHighlight.h) in reading order, and Enter taps the
+// focused node. The left and right arrows tap the bar's room arrows. A number key 1 to 9 picks
+// the n-th item shown in the bar, counted from the top; Enter then drags it onto the focused
+// place, so the drop takes or refuses it as a drag would; the same number again taps the item
+// instead (a note opens its view), and another number picks another item. The keys act through
+// pointer events aimed as a player's finger would be, so whatever a press would reach there
+// takes it, and nothing the pointer cannot do is done. The focus is drawn by the highlight
+// behaviour on the same node, in its third style; the picked item gets the same frame. While
+// the pause menu is open the keys are its own.
+
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/input.h"
+#include "platform/lifetime.h"
+#include "platform/math.h"
+#include "platform/type_builder.h"
+
+namespace corvina {
+
+class Global;
+class HotspotHighlight;
+
+/// Sorts nodes in reading order of their boxes' centres: rows from the top, a row being a
+/// band `row_height` world units high, and left to right within a row; ties keep their order.
+void sort_reading_order(std::vector<Node*>& nodes, float row_height);
+
+class KeyboardFocus : public Behaviour {
+  CORVINA_BEHAVIOUR(KeyboardFocus);
+
+ public:
+  /// Height of a row of the reading order, in world units (the camera shows 8 across).
+  float row_height = 0.5f;
+  bool enabled = true;
+
+  void start() override;
+  void frame_step() override;
+
+  /// The focused node, or null.
+  Node* focused() const { return focus_.get(); }
+  /// The bar picture of the picked item, or null.
+  Node* picked() const { return picked_.get(); }
+  /// What Tab moves over now, in its order.
+  std::vector<Node*> focus_order() const;
+  /// The pictures of the items shown in the bar now, from the top.
+  std::vector<Node*> bar_items_shown() const;
+
+ private:
+  void move_focus(int step);
+  void tap(Node& target);
+  void drag(Node& picture, Node& target);
+  Vec2 aim(const Node& n) const;
+
+  corvina::Global* global_ = nullptr;
+  HotspotHighlight* highlight_ = nullptr;
+  NodeRef focus_;
+  NodeRef picked_;
+  /// Pointer events still to send, one a frame, oldest first.
+  std::vector<PointerEvent> pending_;
+};
+
+}  // namespace corvina
