@@ -42,16 +42,19 @@ struct WorldBox {
 
 // The box of the collider, grown to the sprite where the sprite is larger: a board's sub-target
 // waits on a collider smaller than the picture a player aims at.
+// A node without a collider is a button (the keyboard focus goes to a close-up's buttons too),
+// boxed by the button's size.
 WorldBox world_box(const Node& n) {
-  const BoxCollider2D& c = *n.collider();
-  Vec2 size = c.size;
+  const BoxCollider2D* collider = n.collider();
+  const Vec2 offset = collider ? collider->offset : Vec2{0, 0};
+  Vec2 size = collider ? collider->size : n.button() ? n.button()->size : Vec2{0, 0};
   if (const Sprite* s = n.sprite())
     size = {std::max(size.x, s->size.x), std::max(size.y, s->size.y)};
   const Affine m = n.world_transform();
   WorldBox b{1e30f, -1e30f, 1e30f, -1e30f};
   for (float sx : {-0.5f, 0.5f})
     for (float sy : {-0.5f, 0.5f}) {
-      const Vec3 p = m.apply({c.offset.x + sx * size.x, c.offset.y + sy * size.y, 0});
+      const Vec3 p = m.apply({offset.x + sx * size.x, offset.y + sy * size.y, 0});
       b.left = std::min(b.left, p.x);
       b.right = std::max(b.right, p.x);
       b.bottom = std::min(b.bottom, p.y);

@@ -28,8 +28,20 @@ Vec3 aim_point(const Node& n) {
   return n.world_transform().apply({offset.x, offset.y, 0});
 }
 
+bool reachable(const Node& n) {
+  const BoxCollider2D* c = n.collider();
+  return n.active_in_hierarchy() && c && c->enabled && !c->trigger;
+}
+
 bool contains(const std::vector<Node*>& nodes, const Node* n) {
   return n && std::find(nodes.begin(), nodes.end(), n) != nodes.end();
+}
+
+void collect_buttons(Node& n, std::vector<Node*>& out) {
+  if (!n.active_in_hierarchy()) return;
+  if (n.button() && n.button()->interactable && !n.collider() && !contains(out, &n))
+    out.push_back(&n);
+  for (const auto& child : n.children()) collect_buttons(*child, out);
 }
 
 }  // namespace
@@ -52,7 +64,18 @@ void KeyboardFocus::start() {
 }
 
 std::vector<Node*> KeyboardFocus::focus_order() const {
-  std::vector<Node*> out = highlight_ ? highlight_->tappable_now() : std::vector<Node*>();
+  std::vector<Node*> out;
+  if (!highlight_) return out;
+  out = highlight_->tappable_now();
+  // A close-up's buttons (a dial's "turn" and "OK") take a tap without a collider.
+  if (global_) {
+    if (Node* room = canvas_of(*global_).find_numbered("Bg", Global::current_bg))
+      collect_buttons(*room, out);
+    if (Node* container = global_->zoom_container.get()) collect_buttons(*container, out);
+  }
+  // The places that take an item in the bar are drop targets, which no tap reaches.
+  for (Node* taker : highlight_->takers_now())
+    if (!contains(out, taker)) out.push_back(taker);
   sort_reading_order(out, row_height);
   return out;
 }
@@ -106,7 +129,7 @@ void KeyboardFocus::drag(Node& picture, Node& target) {
   const Vec2 to = aim(target);
   pending_.push_back({PointerEvent::Kind::press, from});
   // A few steps on the way, so the dragged item enters the target as under a finger.
-  constexpr int kSteps = 8;
+  constexpr int kSteps = 12;
   for (int i = 1; i <= kSteps; ++i)
     pending_.push_back(
         {PointerEvent::Kind::move, from + (to - from) * (static_cast<float>(i) / kSteps)});
@@ -115,12 +138,9 @@ void KeyboardFocus::drag(Node& picture, Node& target) {
 
 void KeyboardFocus::frame_step() {
   Input& input = scene().input();
-  if (!pending_.empty()) {
-    // A tap or drag under way ends first; its last event is a release, so the pointer is never
-    // left pressed, even when the menu opens meanwhile.
-    input.push_pointer(pending_.front());
-    pending_.erase(pending_.begin());
-  } else if (enabled && !Global::Pause) {
+  // A tap or drag under way ends before the next key counts; its last event is a release, so
+  // the pointer is never left pressed, even when the menu opens meanwhile.
+  if (pending_.empty() && enabled && !Global::Pause) {
     if (input.key_down(Key::next)) move_focus(1);
     if (input.key_down(Key::previous)) move_focus(-1);
     const std::vector<Node*> shown = bar_items_shown();
@@ -147,7 +167,16 @@ void KeyboardFocus::frame_step() {
                           : input.key_down(Key::right) ? "inventory/right_arw"
                                                        : nullptr;
       if (Node* a = arrow ? canvas->find(arrow) : nullptr; a && contains(focus_order(), a)) tap(*a);
+      // The up and down arrows scroll the bar, as its own up and down buttons do.
+      const char* scroll = input.key_down(Key::up)     ? "inventory/ipanel_up"
+                           : input.key_down(Key::down) ? "inventory/ipanel_down"
+                                                       : nullptr;
+      if (Node* b = scroll ? canvas->find(scroll) : nullptr; b && reachable(*b)) tap(*b);
     }
+  }
+  if (!pending_.empty()) {
+    input.push_pointer(pending_.front());
+    pending_.erase(pending_.begin());
   }
   // What went away (a view closed, an item used up) takes its focus or pick with it.
   const std::vector<Node*> order = focus_order();
