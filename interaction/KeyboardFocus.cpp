@@ -1,7 +1,6 @@
 #include "interaction/KeyboardFocus.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/global.h"
 #include "interaction/HotspotHighlight.h"
@@ -47,15 +46,18 @@ void collect_buttons(Node& n, std::vector<Node*>& out) {
 }  // namespace
 
 void sort_reading_order(std::vector<Node*>& nodes, float row_height) {
-  if (row_height <= 0) row_height = 1;
-  auto row = [row_height](const Node* n) {
-    return static_cast<long>(std::floor(-aim_point(*n).y / row_height));
-  };
-  std::stable_sort(nodes.begin(), nodes.end(), [&](const Node* a, const Node* b) {
-    const long ra = row(a), rb = row(b);
-    if (ra != rb) return ra < rb;
-    return aim_point(*a).x < aim_point(*b).x;
-  });
+  // From the top down, a row takes every node whose centre lies less than row_height below
+  // the row's first (highest) one; each row then reads left to right.
+  std::stable_sort(nodes.begin(), nodes.end(),
+                   [](const Node* a, const Node* b) { return aim_point(*a).y > aim_point(*b).y; });
+  for (auto row = nodes.begin(); row != nodes.end();) {
+    const float top = aim_point(**row).y;
+    auto end = row;
+    while (end != nodes.end() && top - aim_point(**end).y < row_height) ++end;
+    std::stable_sort(
+        row, end, [](const Node* a, const Node* b) { return aim_point(*a).x < aim_point(*b).x; });
+    row = end;
+  }
 }
 
 void KeyboardFocus::start() {

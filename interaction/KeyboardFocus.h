@@ -25,8 +25,8 @@ namespace corvina {
 class Global;
 class HotspotHighlight;
 
-/// Sorts nodes in reading order of their boxes' centres: rows from the top, a row being a
-/// band `row_height` world units high, and left to right within a row; ties keep their order.
+/// Sorts nodes in reading order of their tap points: rows from the top, a row holding the
+/// nodes less than `row_height` world units below its highest one, each row left to right.
 void sort_reading_order(std::vector<Node*>& nodes, float row_height);
 
 class KeyboardFocus : public Behaviour {
