@@ -67,14 +67,24 @@ void KeyboardFocus::start() {
 
 std::vector<Node*> KeyboardFocus::focus_order() const {
   std::vector<Node*> out;
-  if (!highlight_) return out;
+  if (!highlight_ || !global_) return out;
+  Node& canvas = canvas_of(*global_);
+  // Enter is the quit question's answer and the end screen's "play again" already.
+  for (const char* own_keys : {"Title/quit_ask", "GameComplete"})
+    if (Node* n = canvas.find(own_keys); n && n->active_in_hierarchy()) return out;
+  // A screen over the game (the title, the open notebook) takes every press; the focus moves
+  // over its buttons alone.
+  for (const char* screen : {"Title", "notebook/page"})
+    if (Node* over = canvas.find(screen); over && over->active_in_hierarchy()) {
+      collect_buttons(*over, out);
+      sort_reading_order(out, row_height);
+      return out;
+    }
   out = highlight_->tappable_now();
+  if (Node* notebook = canvas.find("notebook/button")) collect_buttons(*notebook, out);
   // A close-up's buttons (a dial's "turn" and "OK") take a tap without a collider.
-  if (global_) {
-    if (Node* room = canvas_of(*global_).find_numbered("Bg", Global::current_bg))
-      collect_buttons(*room, out);
-    if (Node* container = global_->zoom_container.get()) collect_buttons(*container, out);
-  }
+  if (Node* room = canvas.find_numbered("Bg", Global::current_bg)) collect_buttons(*room, out);
+  if (Node* container = global_->zoom_container.get()) collect_buttons(*container, out);
   // The places that take an item in the bar are drop targets, which no tap reaches.
   for (Node* taker : highlight_->takers_now())
     if (!contains(out, taker)) out.push_back(taker);

@@ -1,12 +1,13 @@
 #pragma once
 // Play without a pointer. Tab and Shift+Tab move a focus over what a tap can reach now and the
 // places that take an item now in the bar (the sets the highlight frames and marks:
-// interaction/HotspotHighlight.h) in reading order, and Enter taps the
+// interaction/HotspotHighlight.h), a close-up's buttons and the notebook's button; on the title
+// or over the open notebook, over their buttons alone. All in reading order; Enter taps the
 // focused node. The left and right arrows tap the bar's room arrows, the up and down arrows its
-// scroll buttons. A number key 1 to 9 picks
-// the n-th item shown in the bar, counted from the top; Enter then drags it onto the focused
-// place, so the drop takes or refuses it as a drag would; the same number again taps the item
-// instead (a note opens its view), and another number picks another item. The keys act through
+// scroll buttons. A number key 1 to 9 picks the n-th item shown in the bar, counted from the
+// top; Enter then drags it onto the focused place, so the drop takes or refuses it as a drag
+// would; the same number again taps the item instead (a note opens its view), and another
+// number picks another item. The keys act through
 // pointer events aimed as a player's finger would be, so whatever a press would reach there
 // takes it, and nothing the pointer cannot do is done. The focus is drawn by the highlight
 // behaviour on the same node, in its third style; the picked item gets the same frame. While
