@@ -152,7 +152,11 @@ void KeyboardFocus::frame_step() {
   Input& input = scene().input();
   // A tap or drag under way ends before the next key counts; its last event is a release, so
   // the pointer is never left pressed, even when the menu opens meanwhile.
-  if (pending_.empty() && enabled && !Global::Pause) {
+  // The Enter that presses the menu's Resume must not tap the room as well, whichever of the
+  // two behaviours steps first in that frame.
+  const bool menus_keys = Global::Pause || was_paused_;
+  was_paused_ = Global::Pause;
+  if (pending_.empty() && enabled && !menus_keys) {
     if (input.key_down(Key::next)) move_focus(1);
     if (input.key_down(Key::previous)) move_focus(-1);
     const std::vector<Node*> shown = bar_items_shown();

@@ -60,6 +60,8 @@ class KeyboardFocus : public Behaviour {
   HotspotHighlight* highlight_ = nullptr;
   NodeRef focus_;
   NodeRef picked_;
+  /// Whether the pause menu was open in the previous frame.
+  bool was_paused_ = false;
   /// Pointer events still to send, one a frame, oldest first.
   std::vector<PointerEvent> pending_;
 };
