@@ -18,6 +18,7 @@ void HotspotHighlight::describe(TypeBuilder<HotspotHighlight>& type) {
   type.field("taker_color", &HotspotHighlight::taker_color);
   type.field("focus_color", &HotspotHighlight::focus_color);
   type.field("sorting_order", &HotspotHighlight::sorting_order);
+  type.field("focus_sorting_order", &HotspotHighlight::focus_sorting_order);
   type.field("enabled", &HotspotHighlight::enabled);
 }
 CORVINA_DEFINE_BEHAVIOUR(HotspotHighlight)
@@ -89,7 +90,7 @@ struct HotspotHighlight::Style {
   std::vector<const char*> pieces;
   Color color;
   void (*place)(Node& frame, float w, float h, float wx, float wy);
-  int above = 0;  ///< Sorting orders above the highlight's own.
+  int sorting_order = 0;  ///< Where the pieces draw.
 };
 
 namespace {
@@ -151,7 +152,7 @@ Node& HotspotHighlight::frame_node(std::vector<NodeRef>& pool, size_t index, con
       Node& e = scene().create_node(piece, &frame);
       Sprite& s = e.add_sprite();
       s.color = style.color;
-      s.sorting_order = sorting_order + style.above;
+      s.sorting_order = style.sorting_order;
     }
     if (pool.size() <= index)
       pool.push_back(frame.ref());
@@ -201,7 +202,7 @@ void HotspotHighlight::show_focus(const std::vector<Node*>& targets) {
       {"top", "bottom", "left", "right", "outer_top", "outer_bottom", "outer_left", "outer_right"},
       focus_color,
       place_double,
-      1};
+      focus_sorting_order};
   show(targets, focus, focus_frames_, focus_framed_);
 }
 
@@ -209,12 +210,14 @@ void HotspotHighlight::frame_step() {
   // Under the pause menu the frames would only show through its veil.
   const bool held =
       enabled && !Global::Pause && (eye_held_ || scene().input().key_held(Key::highlight));
-  const Style plain{"frame", {"top", "bottom", "left", "right"}, frame_color, place_edges};
+  const Style plain{
+      "frame", {"top", "bottom", "left", "right"}, frame_color, place_edges, sorting_order};
   const Style corners{
       "taker",
       {"across1", "down1", "across2", "down2", "across3", "down3", "across4", "down4"},
       taker_color,
-      place_corners};
+      place_corners,
+      sorting_order};
   if (!held) {
     if (!framed_.empty()) show({}, plain, frames_, framed_);
     if (!marked_.empty()) show({}, corners, marks_, marked_);

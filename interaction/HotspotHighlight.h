@@ -32,6 +32,9 @@ class HotspotHighlight : public Behaviour {
   /// outside the box, a third shape beside the plain frame and the corner marks.
   Color focus_color{1.0f, 0.3f, 0.8f, 1.0f};
   int sorting_order = 480;
+  /// The focus draws above the title and the open notebook, whose buttons it also goes to,
+  /// and below the pause menu, under which it does not show.
+  int focus_sorting_order = 940;
   /// Off: neither Space nor the eye shows anything (a scene that wants the search kept hard).
   bool enabled = true;
 

@@ -41,11 +41,13 @@ int runs(const Pixels& shot, int x0, int y0, int x1, int y1, Match match) {
 
 class KeyboardFocusPictures : public ::testing::Test {
  protected:
-  Pixels shoot(const std::string& lines) {
+  // Runs the lines in the hall (on the title with in_game false), then reads the screenshot.
+  Pixels shoot(const std::string& lines, bool in_game = true) {
     const fs::path script = folder.path() / "shoot.script";
     const fs::path png = folder.path() / "shot.png";
-    std::ofstream(script) << "wait 0.3\ntap Title/Play_Page/New_Game\nwait 0.3\n"
-                          << lines << "screenshot " << png.string() << "\n";
+    std::ofstream(script) << "wait 0.3\n"
+                          << (in_game ? "tap Title/Play_Page/New_Game\nwait 0.3\n" : "") << lines
+                          << "screenshot " << png.string() << "\n";
     const ProcessOutcome run = run_corvina({"--headless", "--script", script.string(), "--data-dir",
                                             (folder.path() / "data").string()},
                                            {});
@@ -76,6 +78,15 @@ TEST_F(KeyboardFocusPictures, TheFocusStaysClearOfTheHighlightsFrame) {
   // Outwards from inside the box: the highlight's yellow edge first, then the focus's rings.
   EXPECT_EQ(runs(shot, kCabinetX - 60, kCabinetY, kCabinetX - 110, kCabinetY, yellow), 1);
   EXPECT_EQ(runs(shot, kCabinetX - 60, kCabinetY, kCabinetX - 110, kCabinetY, magenta), 2);
+}
+
+TEST_F(KeyboardFocusPictures, TheFocusShowsOverTheTitle) {
+  // The title's "Instructions" stands at screen (400, 360), 220 by 50; the title itself is
+  // drawn above the rooms and the highlight.
+  const Pixels shot = shoot("tab-to Title/Play_Page/Instructions\n", /*in_game=*/false);
+  ASSERT_EQ(shot.width, 800);
+  EXPECT_EQ(runs(shot, 400, 345, 400, 300, magenta), 2);
+  EXPECT_EQ(runs(shot, 300, 360, 260, 360, magenta), 2);
 }
 
 }  // namespace
