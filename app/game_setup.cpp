@@ -22,6 +22,7 @@
 #include "interaction/bar_script_commands.h"
 #include "interaction/box_add.h"
 #include "interaction/interaction_behaviours.h"
+#include "interaction/keyboard_script_commands.h"
 #include "puzzles/puzzles_behaviours.h"
 #include "screens/ScreenshotManager.h"
 #include "screens/pause_script_commands.h"
@@ -46,6 +47,7 @@ const BehaviourRegistry& game_behaviours() {
 void add_game_script_commands(ScriptRunner& runner) {
   add_core_script_commands(runner);
   add_bar_script_commands(runner);
+  add_keyboard_script_commands(runner);
   add_screens_script_commands(runner);
   add_ads_script_commands(runner);
   add_pause_script_commands(runner);

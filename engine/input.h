@@ -11,8 +11,39 @@ namespace corvina {
 
 /// back: Escape or a phone's back key. highlight: held to show what can be tapped (Space).
 /// confirm: Enter, the default (or focused) button of a screen that has one. up, down: the
-/// arrow keys, which move a menu's focus.
-enum class Key { back, highlight, confirm, up, down };
+/// arrow keys, which move a menu's focus. next, previous: Tab and Shift+Tab, which move the
+/// keyboard focus over what can be tapped. left, right: the arrow keys that walk between rooms.
+/// item1 to item9: the number keys, which pick the n-th item shown in the bar.
+enum class Key {
+  back,
+  highlight,
+  confirm,
+  up,
+  down,
+  next,
+  previous,
+  left,
+  right,
+  item1,
+  item2,
+  item3,
+  item4,
+  item5,
+  item6,
+  item7,
+  item8,
+  item9
+};
+
+/// The number key for `n` (1 to 9).
+inline Key item_key(int n) {
+  return static_cast<Key>(static_cast<int>(Key::item1) + n - 1);
+}
+/// 1 to 9 for a number key, 0 for any other key.
+inline int item_key_number(Key k) {
+  const int n = static_cast<int>(k) - static_cast<int>(Key::item1) + 1;
+  return n >= 1 && n <= 9 ? n : 0;
+}
 
 struct PointerEvent {
   enum class Kind { press, move, release } kind;

@@ -16,7 +16,9 @@ void HotspotHighlight::describe(TypeBuilder<HotspotHighlight>& type) {
   type.field("frame_color", &HotspotHighlight::frame_color);
   type.field("edge_width", &HotspotHighlight::edge_width);
   type.field("taker_color", &HotspotHighlight::taker_color);
+  type.field("focus_color", &HotspotHighlight::focus_color);
   type.field("sorting_order", &HotspotHighlight::sorting_order);
+  type.field("focus_sorting_order", &HotspotHighlight::focus_sorting_order);
   type.field("enabled", &HotspotHighlight::enabled);
 }
 CORVINA_DEFINE_BEHAVIOUR(HotspotHighlight)
@@ -41,16 +43,19 @@ struct WorldBox {
 
 // The box of the collider, grown to the sprite where the sprite is larger: a board's sub-target
 // waits on a collider smaller than the picture a player aims at.
+// A node without a collider is a button (the keyboard focus goes to a close-up's buttons too),
+// boxed by the button's size.
 WorldBox world_box(const Node& n) {
-  const BoxCollider2D& c = *n.collider();
-  Vec2 size = c.size;
+  const BoxCollider2D* collider = n.collider();
+  const Vec2 offset = collider ? collider->offset : Vec2{0, 0};
+  Vec2 size = collider ? collider->size : n.button() ? n.button()->size : Vec2{0, 0};
   if (const Sprite* s = n.sprite())
     size = {std::max(size.x, s->size.x), std::max(size.y, s->size.y)};
   const Affine m = n.world_transform();
   WorldBox b{1e30f, -1e30f, 1e30f, -1e30f};
   for (float sx : {-0.5f, 0.5f})
     for (float sy : {-0.5f, 0.5f}) {
-      const Vec3 p = m.apply({c.offset.x + sx * size.x, c.offset.y + sy * size.y, 0});
+      const Vec3 p = m.apply({offset.x + sx * size.x, offset.y + sy * size.y, 0});
       b.left = std::min(b.left, p.x);
       b.right = std::max(b.right, p.x);
       b.bottom = std::min(b.bottom, p.y);
@@ -85,6 +90,7 @@ struct HotspotHighlight::Style {
   std::vector<const char*> pieces;
   Color color;
   void (*place)(Node& frame, float w, float h, float wx, float wy);
+  int sorting_order = 0;  ///< Where the pieces draw.
 };
 
 namespace {
@@ -122,6 +128,21 @@ void place_corners(Node& frame, float w, float h, float wx, float wy) {
     }
 }
 
+// Two rings of edges round the box, one and three edge widths outside it, so the focus stays
+// clear of the plain frame on the box's own edge when Space is held too.
+void place_double(Node& frame, float w, float h, float wx, float wy) {
+  int ring = 0;
+  for (const float grow : {2.0f, 6.0f}) {
+    const float rw = w + grow * wx;
+    const float rh = h + grow * wy;
+    const std::string p = ring++ == 0 ? "" : "outer_";
+    place_piece(frame, (p + "top").c_str(), {0, rh / 2 - wy / 2, 0}, {rw, wy});
+    place_piece(frame, (p + "bottom").c_str(), {0, -rh / 2 + wy / 2, 0}, {rw, wy});
+    place_piece(frame, (p + "left").c_str(), {-rw / 2 + wx / 2, 0, 0}, {wx, rh});
+    place_piece(frame, (p + "right").c_str(), {rw / 2 - wx / 2, 0, 0}, {wx, rh});
+  }
+}
+
 }  // namespace
 
 Node& HotspotHighlight::frame_node(std::vector<NodeRef>& pool, size_t index, const Style& style) {
@@ -131,7 +152,7 @@ Node& HotspotHighlight::frame_node(std::vector<NodeRef>& pool, size_t index, con
       Node& e = scene().create_node(piece, &frame);
       Sprite& s = e.add_sprite();
       s.color = style.color;
-      s.sorting_order = sorting_order;
+      s.sorting_order = style.sorting_order;
     }
     if (pool.size() <= index)
       pool.push_back(frame.ref());
@@ -175,16 +196,28 @@ std::vector<Node*> HotspotHighlight::takers_now() const {
   return out;
 }
 
+void HotspotHighlight::show_focus(const std::vector<Node*>& targets) {
+  const Style focus{
+      "focus",
+      {"top", "bottom", "left", "right", "outer_top", "outer_bottom", "outer_left", "outer_right"},
+      focus_color,
+      place_double,
+      focus_sorting_order};
+  show(targets, focus, focus_frames_, focus_framed_);
+}
+
 void HotspotHighlight::frame_step() {
   // Under the pause menu the frames would only show through its veil.
   const bool held =
       enabled && !Global::Pause && (eye_held_ || scene().input().key_held(Key::highlight));
-  const Style plain{"frame", {"top", "bottom", "left", "right"}, frame_color, place_edges};
+  const Style plain{
+      "frame", {"top", "bottom", "left", "right"}, frame_color, place_edges, sorting_order};
   const Style corners{
       "taker",
       {"across1", "down1", "across2", "down2", "across3", "down3", "across4", "down4"},
       taker_color,
-      place_corners};
+      place_corners,
+      sorting_order};
   if (!held) {
     if (!framed_.empty()) show({}, plain, frames_, framed_);
     if (!marked_.empty()) show({}, corners, marks_, marked_);

@@ -28,7 +28,13 @@ class HotspotHighlight : public Behaviour {
   float edge_width = 3.0f;
   /// The colour of the corner marks round a place that takes an item now in the bar.
   Color taker_color{0.3f, 0.85f, 1.0f, 0.95f};
+  /// The colour of the keyboard focus (interaction/KeyboardFocus.h): a double frame a little
+  /// outside the box, a third shape beside the plain frame and the corner marks.
+  Color focus_color{1.0f, 0.3f, 0.8f, 1.0f};
   int sorting_order = 480;
+  /// The focus draws above the title and the open notebook, whose buttons it also goes to,
+  /// and below the pause menu, under which it does not show.
+  int focus_sorting_order = 940;
   /// Off: neither Space nor the eye shows anything (a scene that wants the search kept hard).
   bool enabled = true;
 
@@ -46,6 +52,11 @@ class HotspotHighlight : public Behaviour {
   std::vector<Node*> tappable_now() const;
   /// The places that would take an item now in the bar, whether or not anything is held.
   std::vector<Node*> takers_now() const;
+  /// Draws the keyboard focus round `targets` (none: hides it), above the other frames; it
+  /// shows while the keyboard holds a focus, Space or not.
+  void show_focus(const std::vector<Node*>& targets);
+  /// The nodes the focus frames are round now.
+  const std::vector<NodeRef>& focus_framed() const { return focus_framed_; }
 
  private:
   struct Style;
@@ -59,6 +70,8 @@ class HotspotHighlight : public Behaviour {
   std::vector<NodeRef> frames_;
   std::vector<NodeRef> marked_;
   std::vector<NodeRef> marks_;
+  std::vector<NodeRef> focus_framed_;
+  std::vector<NodeRef> focus_frames_;
 };
 
 }  // namespace corvina

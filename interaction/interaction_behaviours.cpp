@@ -6,6 +6,7 @@
 #include "interaction/HitScript.h"
 #include "interaction/HotspotHighlight.h"
 #include "interaction/Inventory_Script.h"
+#include "interaction/KeyboardFocus.h"
 #include "interaction/Object_Collect.h"
 #include "interaction/Spinner.h"
 #include "interaction/Zoom_Touch.h"
@@ -25,6 +26,7 @@ void register_interaction_behaviours(BehaviourRegistry& registry) {
   registry.add<Door_script>();
   registry.add<Click_fun>();
   registry.add<HotspotHighlight>();
+  registry.add<KeyboardFocus>();
   registry.add<RefusalSign>();
   registry.add<Locked_thing>();
   registry.add<Spinner>();

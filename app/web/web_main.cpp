@@ -17,6 +17,7 @@
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
+#include "platform/dom_keys.h"
 #include "platform/http/web_fetch_transport.h"
 
 // clang-format off
@@ -121,19 +122,18 @@ EMSCRIPTEN_KEEPALIVE void corvina_pointer(int kind, float x, float y) {
   game->scene->input().push_pointer({k, {x, y}});
 }
 
-/// A key that goes down for one frame: 0 back (Escape), 1 confirm (Enter), 2 up, 3 down.
-EMSCRIPTEN_KEEPALIVE void corvina_key(int key) {
-  constexpr corvina::Key kKeys[] = {corvina::Key::back, corvina::Key::confirm, corvina::Key::up,
-                                    corvina::Key::down};
-  if (!game || game->held || key < 0 || key > 3) return;
-  game->scene->input().push_key(kKeys[key]);
-}
-
-/// Space, held to frame what can be tapped: 1 down, 0 up. Letting go always reaches the game,
-/// held or not, so that no highlight outlasts the key.
+/// Space let go in another window: the page's blur lets the highlight go (1 down, 0 up).
+/// Letting go always reaches the game, held or not, so that no highlight outlasts the key.
 EMSCRIPTEN_KEEPALIVE void corvina_highlight_key(int down) {
   if (!game || (down && game->held)) return;
   game->scene->input().set_key_held(corvina::Key::highlight, down != 0);
+}
+
+/// A key going down (down 1) or up (0), by the browser's name for it; 1 when the game took it.
+EMSCRIPTEN_KEEPALIVE int corvina_key(const char* key, int shift, int down) {
+  // A key let go always reaches the game, held or not, so that no highlight outlasts Space.
+  if (!game || !key || (down && game->held)) return 0;
+  return corvina::push_dom_key(game->scene->input(), key, shift != 0, down != 0) ? 1 : 0;
 }
 
 /// 1 while the page is hidden or its host has paused the game, 0 when it plays.

@@ -33,6 +33,14 @@ WindowRequest route_event(const SDL_Event& e, Input& input) {
         input.push_key(Key::confirm);
       if (e.key.keysym.sym == SDLK_UP) input.push_key(Key::up);
       if (e.key.keysym.sym == SDLK_DOWN) input.push_key(Key::down);
+      if (e.key.keysym.sym == SDLK_LEFT) input.push_key(Key::left);
+      if (e.key.keysym.sym == SDLK_RIGHT) input.push_key(Key::right);
+      if (e.key.keysym.sym == SDLK_TAB)
+        input.push_key((e.key.keysym.mod & KMOD_SHIFT) ? Key::previous : Key::next);
+      if (e.key.keysym.sym >= SDLK_1 && e.key.keysym.sym <= SDLK_9)
+        input.push_key(item_key(e.key.keysym.sym - SDLK_1 + 1));
+      if (e.key.keysym.sym >= SDLK_KP_1 && e.key.keysym.sym <= SDLK_KP_9)
+        input.push_key(item_key(e.key.keysym.sym - SDLK_KP_1 + 1));
       if (e.key.keysym.sym == SDLK_SPACE) input.set_key_held(Key::highlight, true);
       if (e.key.keysym.sym == SDLK_F11) return WindowRequest::toggle_fullscreen;
       break;

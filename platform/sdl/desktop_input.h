@@ -16,7 +16,9 @@ enum class WindowRequest { none, close, toggle_fullscreen, redraw };
 
 /// Hands one event to the input: the left mouse button (or a touch) as press and release,
 /// mouse motion as a move, Escape (and a phone's back key) as the back key, Enter as confirm,
-/// the up and down arrows as up and down, Space held as the highlight key. Returns what the
+/// the up and down arrows as up and down, the left and right arrows as left and right, Tab and
+/// Shift+Tab as next and previous, 1 to 9 (and the keypad's) as the number keys, Space held as
+/// the highlight key. Returns what the
 /// window must do: close for a quit request, toggle fullscreen for F11, redraw when what it
 /// showed may be gone (uncovered, shown again, resized, the renderer's textures lost).
 WindowRequest route_event(const SDL_Event& event, Input& input);

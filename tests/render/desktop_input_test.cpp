@@ -8,6 +8,7 @@
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/sdl_window.h"
 #include "render_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace corvina::testing {
 namespace {
@@ -86,6 +87,47 @@ TEST(DesktopInputTest, F11TogglesFullscreenBackAndForth) {
   window.toggle_fullscreen();
   EXPECT_FALSE(window.fullscreen());
 }
+
+struct PlayKeyCase {
+  const char* name;
+  SDL_Keycode code;
+  Uint16 mod;
+  Key want;
+};
+using test_support::PrintTo;
+
+const PlayKeyCase kPlayKeys[] = {
+    {"Enter", SDLK_RETURN, KMOD_NONE, Key::confirm},
+    {"KeypadEnter", SDLK_KP_ENTER, KMOD_NONE, Key::confirm},
+    {"Tab", SDLK_TAB, KMOD_NONE, Key::next},
+    {"ShiftTab", SDLK_TAB, KMOD_LSHIFT, Key::previous},
+    {"Left", SDLK_LEFT, KMOD_NONE, Key::left},
+    {"Right", SDLK_RIGHT, KMOD_NONE, Key::right},
+    {"Up", SDLK_UP, KMOD_NONE, Key::up},
+    {"Down", SDLK_DOWN, KMOD_NONE, Key::down},
+    {"Digit1", SDLK_1, KMOD_NONE, Key::item1},
+    {"Digit9", SDLK_9, KMOD_NONE, Key::item9},
+    {"Keypad4", SDLK_KP_4, KMOD_NONE, Key::item4},
+};
+
+class DesktopPlayKeys : public ::testing::TestWithParam<PlayKeyCase> {};
+
+TEST_P(DesktopPlayKeys, AreThatKeyForOneFrameAndNoOther) {
+  const PlayKeyCase& c = GetParam();
+  OneFrame f;
+  SDL_Event e = key(c.code);
+  e.key.keysym.mod = c.mod;
+  EXPECT_EQ(route_event(e, f.scene.input()), WindowRequest::none);
+  f.step();
+  const Key all[] = {Key::back, Key::confirm, Key::up,    Key::down,  Key::next, Key::previous,
+                     Key::left, Key::right,   Key::item1, Key::item4, Key::item9};
+  for (Key k : all) EXPECT_EQ(f.scene.input().key_down(k), k == c.want) << static_cast<int>(k);
+  f.step();
+  EXPECT_FALSE(f.scene.input().key_down(c.want));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DesktopPlayKeys, ::testing::ValuesIn(kPlayKeys),
+                         test_support::CaseName{});
 
 }  // namespace
 }  // namespace corvina::testing
