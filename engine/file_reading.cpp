@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/file_descriptor.h"
 #include "engine/text_concat.h"
 
 namespace corvina {
@@ -31,26 +32,12 @@ std::string too_large(std::size_t size, std::size_t max_bytes) {
                 " it may hold");
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 FileRead read_regular_file(const std::filesystem::path& path, std::size_t max_bytes) {
   FileRead result;
   // Without O_NONBLOCK the open itself waits for a writer when the path is a FIFO.
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (file.get() < 0) {
     if (errno == ENOENT) return result;
     result.outcome = FileRead::Outcome::kRefused;

@@ -14,6 +14,7 @@
 
 #include "core/save/nrbf_reader.h"
 #include "core/save/save_limits.h"
+#include "engine/file_descriptor.h"
 #include "engine/file_reading.h"
 #include "engine/text_concat.h"
 
@@ -43,22 +44,6 @@ bool is_temp_name(std::string_view name, std::string_view prefix) {
   throw std::runtime_error("cannot save " + path.string() + ": " + action + ": " +
                            std::strerror(error));
 }
-
-// Closes a descriptor on every way out.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 // Removes the temporary file unless the write got as far as renaming it.
 class TempFile {
@@ -101,7 +86,7 @@ void write_all(int fd, std::span<const uint8_t> bytes, const fs::path& path,
 }
 
 void sync_folder(const fs::path& folder, const fs::path& path) {
-  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0) fail(path, "opening the folder to flush it", errno);
   // Some file systems cannot flush a folder at all; the rename is then as durable as it gets.
   if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
@@ -149,8 +134,8 @@ FileStamp write_save_file(const fs::path& path, std::span<const uint8_t> bytes,
       (folder / concat(path.filename().string(), kTempInfix, std::string(kTempSuffixLength, 'X')))
           .string();
 
-  Descriptor file(attempt(SaveWriteStep::kCreateTemp, fail_at, EACCES,
-                          [&] { return ::mkstemp(temp_name.data()); }));
+  FileDescriptor file(attempt(SaveWriteStep::kCreateTemp, fail_at, EACCES,
+                              [&] { return ::mkstemp(temp_name.data()); }));
   if (file.get() < 0) fail(path, "creating a temporary file in " + folder.string(), errno);
   TempFile temp(temp_name);
 
