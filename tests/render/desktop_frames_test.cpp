@@ -14,36 +14,17 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_window.h"
 #include "render_fixture.h"
+#include "window_frames_fixture.h"
 
 namespace corvina::testing {
 namespace {
 
-struct RendererCase {
-  const char* name;
-  const char* renderer;
-};
-
-void PrintTo(const RendererCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class DesktopFramesTest : public ::testing::TestWithParam<RendererCase> {
+class DesktopFramesTest : public WindowFramesTest {
  protected:
-  void SetUp() override {
-    setenv("SDL_RENDER_DRIVER", GetParam().renderer, 1);
-    SdlPlatformOptions options;
-    options.headless = true;
-    options.window_size = {800, 480};
-    options.data_folder = folder.path() / "data";
-    options.seed = 1;
-    options.log_sink = [this](std::string_view line) {
-      if (line.find("screen capture") != std::string_view::npos) log.emplace_back(line);
-    };
-    platform = std::make_unique<SdlPlatform>(options);
-    unsetenv("SDL_RENDER_DRIVER");
-    if (platform->window().renderer_name() != GetParam().renderer)
-      GTEST_SKIP() << "no " << GetParam().renderer << " renderer here";
-    scene = std::make_unique<Scene>(*platform);
+  DesktopFramesTest() : WindowFramesTest("corvina-desktop-frames") {}
+
+  void on_log(std::string_view line) override {
+    if (line.find("screen capture") != std::string_view::npos) log.emplace_back(line);
   }
 
   // A child of the root at world (x, y) showing a one-unit square of one colour.
@@ -54,9 +35,6 @@ class DesktopFramesTest : public ::testing::TestWithParam<RendererCase> {
         make_png(folder.path() / (std::string(name) + ".png"), 100, 100, colour, colour);
   }
 
-  TempFolder folder{"corvina-desktop-frames"};
-  std::unique_ptr<SdlPlatform> platform;
-  std::unique_ptr<Scene> scene;
   Node* root = nullptr;
   /// The platform's log lines about screen captures.
   std::vector<std::string> log;
@@ -117,9 +95,7 @@ TEST_P(DesktopFramesTest, PicturesNotOnShowAreLoadedInTheFramesAfterTheFirst) {
   EXPECT_EQ(frames.pictures_loaded(), 3) << "the room's pictures before the room shows";
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, DesktopFramesTest,
-                         ::testing::Values(RendererCase{"Software", "software"},
-                                           RendererCase{"Gl", "opengl"}),
+INSTANTIATE_TEST_SUITE_P(Renderers, DesktopFramesTest, ::testing::ValuesIn(kBothRenderers),
                          case_name<RendererCase>);
 
 }  // namespace

@@ -16,34 +16,18 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_window.h"
 #include "render_fixture.h"
+#include "window_frames_fixture.h"
 
 namespace corvina::testing {
 namespace {
 
-struct RendererCase {
-  const char* name;
-  const char* renderer;
-};
-
-void PrintTo(const RendererCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class RedrawOnChangeTest : public ::testing::TestWithParam<RendererCase> {
+class RedrawOnChangeTest : public WindowFramesTest {
  protected:
+  RedrawOnChangeTest() : WindowFramesTest("corvina-redraw") {}
+
   void SetUp() override {
-    setenv("SDL_RENDER_DRIVER", GetParam().renderer, 1);
-    SdlPlatformOptions options;
-    options.headless = true;
-    options.window_size = {800, 480};
-    options.data_folder = folder.path() / "data";
-    options.seed = 1;
-    options.log_sink = [](std::string_view) {};
-    platform = std::make_unique<SdlPlatform>(options);
-    unsetenv("SDL_RENDER_DRIVER");
-    if (platform->window().renderer_name() != GetParam().renderer)
-      GTEST_SKIP() << "no " << GetParam().renderer << " renderer here";
-    scene = std::make_unique<Scene>(*platform);
+    WindowFramesTest::SetUp();
+    if (IsSkipped()) return;
     Node& root = scene->create_node("root", nullptr);
     square = &scene->create_node("square", &root);
     square->add_sprite().texture = make_png(folder.path() / "square.png", 100, 100, kRed, kRed);
@@ -57,9 +41,6 @@ class RedrawOnChangeTest : public ::testing::TestWithParam<RendererCase> {
     return frames.presented() > before;
   }
 
-  TempFolder folder{"corvina-redraw"};
-  std::unique_ptr<SdlPlatform> platform;
-  std::unique_ptr<Scene> scene;
   Node* square = nullptr;
 };
 
@@ -132,9 +113,7 @@ TEST_P(RedrawOnChangeTest, ACaptureIsAnsweredByAFrameThatWasNotDrawn) {
   EXPECT_TRUE(near(written.at(20, 120), Rgba{0, 0, 0, 255})) << "beside it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, RedrawOnChangeTest,
-                         ::testing::Values(RendererCase{"Software", "software"},
-                                           RendererCase{"Gl", "opengl"}),
+INSTANTIATE_TEST_SUITE_P(Renderers, RedrawOnChangeTest, ::testing::ValuesIn(kBothRenderers),
                          case_name<RendererCase>);
 
 }  // namespace
