@@ -18,6 +18,7 @@
 #include <string>
 
 #include "bench/bench_game.h"
+#include "bench/bench_window.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_window.h"
@@ -35,7 +36,6 @@ double process_cpu_seconds() {
 enum class Where { title, room };
 
 void idle_window(benchmark::State& state, const char* renderer, Where where, Redraw redraw) {
-  setenv("SDL_RENDER_DRIVER", renderer, 1);
   SdlPlatformOptions options;
   options.headless = std::getenv("DISPLAY") == nullptr;
   options.window_size = {800, 480};
@@ -43,16 +43,8 @@ void idle_window(benchmark::State& state, const char* renderer, Where where, Red
   std::filesystem::remove_all(options.data_folder);
   options.seed = 1;
   options.log_sink = [](std::string_view) {};
-  std::unique_ptr<SdlPlatform> platform;
-  try {
-    platform = std::make_unique<SdlPlatform>(options);
-  } catch (const std::exception& e) {
-    unsetenv("SDL_RENDER_DRIVER");
-    return state.SkipWithError(e.what());
-  }
-  unsetenv("SDL_RENDER_DRIVER");
-  if (platform->window().renderer_name() != renderer)
-    return state.SkipWithError(("no " + std::string(renderer) + " renderer here").c_str());
+  std::unique_ptr<SdlPlatform> platform = bench::open_window(state, renderer, options);
+  if (!platform) return;
   std::string problem;
   auto scene = bench::start_game(*platform, problem);
   if (!scene) return state.SkipWithError(problem.c_str());

@@ -19,6 +19,7 @@
 
 #include "bench/bench_game.h"
 #include "bench/bench_goal.h"
+#include "bench/bench_window.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/sdl_platform.h"
@@ -61,23 +62,14 @@ BENCHMARK(BM_HeadlessRoomFrame)->Unit(benchmark::kMicrosecond);
 
 // The renderer is SDL's choice by name; "opengl" is skipped where it cannot be had.
 void desktop_room_frame(benchmark::State& state, const char* renderer, double goal_ms) {
-  setenv("SDL_RENDER_DRIVER", renderer, 1);
   SdlPlatformOptions options;
   options.headless = true;
   options.window_size = {800, 480};
   options.data_folder = data_folder("corvina-bench-desktop");
   options.seed = 1;
   options.log_sink = [](std::string_view) {};
-  std::unique_ptr<SdlPlatform> platform;
-  try {
-    platform = std::make_unique<SdlPlatform>(options);
-  } catch (const std::exception& e) {
-    unsetenv("SDL_RENDER_DRIVER");
-    return state.SkipWithError(e.what());
-  }
-  unsetenv("SDL_RENDER_DRIVER");
-  if (platform->window().renderer_name() != renderer)
-    return state.SkipWithError(("no " + std::string(renderer) + " renderer here").c_str());
+  std::unique_ptr<SdlPlatform> platform = bench::open_window(state, renderer, options);
+  if (!platform) return;
   std::string problem;
   auto scene = bench::start_game(*platform, problem);
   if (!scene) return state.SkipWithError(problem.c_str());
