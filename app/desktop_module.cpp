@@ -75,7 +75,7 @@ int with_game(const Options& options, bool off_screen, Play play) {
   platform->log(kVersionLine);
   std::unique_ptr<Scene> scene;
   try {
-    scene = load_scene(options.scene, *platform, game_behaviours());
+    scene = load_scene(options.scene, *platform, game_behaviours(), LaterParts::after_first_frame);
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return kExitSceneRefused;
@@ -118,6 +118,10 @@ int run_window(const Options& options) {
     int exit_code = 0;
     try {
       exit_code = run_desktop(scene, platform);
+    } catch (const LoadError& e) {
+      // A part of the scene built after the first frame was refused, as a whole scene is.
+      std::cerr << e.what() << '\n';
+      return kExitSceneRefused;
     } catch (const std::runtime_error& e) {
       // A window that cannot draw its texts (no font) is not opened at all.
       std::cerr << "corvina: " << e.what() << '\n';

@@ -43,7 +43,7 @@ int run_launch(const Options& options, const HeadlessExtras& extras, const std::
   platform.log(kVersionLine);
   std::unique_ptr<Scene> scene;
   try {
-    scene = load_scene(options.scene, platform, game_behaviours());
+    scene = load_scene(options.scene, platform, game_behaviours(), LaterParts::after_first_frame);
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return kExitSceneRefused;
@@ -61,14 +61,20 @@ int run_launch(const Options& options, const HeadlessExtras& extras, const std::
                      });
   scene->begin();
   const int code = [&] {
-    if (!options.script && options.screenshot && extras.first_frame_png)
-      return extras.first_frame_png(*scene, *options.screenshot);
-    if (!options.script) {
-      runner.step_frames(60);
-      return static_cast<int>(ScriptRunner::kPassed);
+    try {
+      if (!options.script && options.screenshot && extras.first_frame_png)
+        return extras.first_frame_png(*scene, *options.screenshot);
+      if (!options.script) {
+        runner.step_frames(60);
+        return static_cast<int>(ScriptRunner::kPassed);
+      }
+      std::istringstream script(script_text);
+      return runner.run(script, options.script->string(), std::cerr, first_line);
+    } catch (const LoadError& e) {
+      // The parts of the scene built after the first frame are refused as the rest would be.
+      std::cerr << e.what() << '\n';
+      return kExitSceneRefused;
     }
-    std::istringstream script(script_text);
-    return runner.run(script, options.script->string(), std::cerr, first_line);
   }();
   // However the launch ended, the saves it asked for are on disk before it goes, so that the
   // next launch (or the next process) finds them.

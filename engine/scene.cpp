@@ -27,7 +27,7 @@ Scene::~Scene() {
   root_.reset();
 }
 
-Node& Scene::create_node(std::string name, Node* parent) {
+Node& Scene::create_node(std::string name, Node* parent, size_t index) {
   auto node = std::unique_ptr<Node>(new Node(*this, std::move(name)));
   Node& ref = *node;
   if (!parent && !root_) {
@@ -35,7 +35,8 @@ Node& Scene::create_node(std::string name, Node* parent) {
   } else {
     Node& p = parent ? *parent : *root_;
     ref.parent_ = &p;
-    p.children_.push_back(std::move(node));
+    const size_t at = std::min(index, p.children_.size());
+    p.children_.insert(p.children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(node));
   }
   if (running_) on_active_changed(ref);
   return ref;
@@ -128,8 +129,21 @@ void Scene::refresh_subtree(Node& top, std::vector<Behaviour*>& changed) {
   for (const auto& c : top.children_) refresh_subtree(*c, changed);
 }
 
+void Scene::build_then_activate(const std::function<std::vector<Node*>()>& build) {
+  holding_activation_ = true;
+  std::vector<Node*> built;
+  try {
+    built = build();
+  } catch (...) {
+    holding_activation_ = false;
+    throw;
+  }
+  holding_activation_ = false;
+  for (Node* n : built) on_active_changed(*n);
+}
+
 void Scene::on_active_changed(Node& node) {
-  if (!running_) return;
+  if (!running_ || holding_activation_) return;
   std::vector<Behaviour*> changed;
   refresh_subtree(node, changed);
   // A hook may switch other nodes; each behaviour is brought to the state its node has when
@@ -142,7 +156,7 @@ void Scene::on_behaviour_added(Behaviour& b) {
   if (BoxCollider2D* c = b.node_->collider_.get();
       c && c->registry_slot >= 0 && (b.hooks_ & kHookOverlap))
     set_listening(*c, true);
-  if (running_) apply_state(b);
+  if (running_ && !holding_activation_) apply_state(b);
 }
 
 void Scene::apply_state(Behaviour& b) {
@@ -251,6 +265,7 @@ void Scene::run_routines() {
 
 void Scene::step(float dt) {
   if (!running_) begin();
+  if (frame_ == 1) run_after_first_frame_now();
   ++frame_;
   delta_ = dt;
   time_ += dt;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/camera.h"
@@ -41,8 +42,10 @@ class Scene {
   uint64_t frame_count() const { return frame_; }
   bool running() const { return running_; }
 
-  /// A new node, the last child of parent (or the root when the scene has none yet).
-  Node& create_node(std::string name, Node* parent);
+  static constexpr size_t kLastChild = static_cast<size_t>(-1);
+  /// A new node, the child of parent at `index` (the last child by default), or the root when
+  /// the scene has none yet.
+  Node& create_node(std::string name, Node* parent, size_t index = kLastChild);
   /// A copy of original's subtree with its parts and behaviours, as the last child of parent.
   /// References inside the subtree point at the copies. Its active behaviours wake and are
   /// enabled before this returns.
@@ -57,6 +60,20 @@ class Scene {
   /// One frame of dt seconds.
   void step(float dt);
 
+  /// Work done once, when the second frame begins, before anything else of it: by then the
+  /// first frame is on screen. The loader builds there what the first frame does not need.
+  /// Whatever the work throws leaves that step.
+  void after_first_frame(std::function<void()> work) { after_first_frame_ = std::move(work); }
+  /// Runs that work at once, if it has not run yet: for whoever needs what it builds sooner.
+  void run_after_first_frame_now() {
+    if (after_first_frame_) std::exchange(after_first_frame_, nullptr)();
+  }
+
+  /// While the scene is running, builds nodes into the tree without activating them: nodes and
+  /// behaviours added by `build` get no hooks until it returns, and then each node in the list
+  /// it returns is brought to its state as if it had just been switched on, in that order.
+  /// So a whole subtree is made, its fields set, and only then woken.
+  void build_then_activate(const std::function<std::vector<Node*>()>& build);
   /// The topmost enabled collider that contains the world point, or null (a ray with zero
   /// direction). Topmost: higher sprite sorting order first, then later in drawing order.
   BoxCollider2D* collider_at(Vec2 world) const;
@@ -130,6 +147,8 @@ class Scene {
   float delta_ = 0;
   uint64_t frame_ = 0;
   bool running_ = false;
+  bool holding_activation_ = false;  // inside build_then_activate
+  std::function<void()> after_first_frame_;
 };
 
 }  // namespace corvina

@@ -64,6 +64,9 @@ class Loader : public FieldContext {
 
   Node& node_at(const std::string& path) override {
     Node* n = (path.empty() || path == ".") ? &scene_.root() : scene_.root().find(path);
+    if (!n && !later_.empty() && !building_later_)
+      fail(concat("no node at path '", path,
+                  "' (nodes of a part included \"later\" cannot be named from outside it)"));
     if (!n) fail("no node at path '" + path + "'");
     return *n;
   }
@@ -92,7 +95,8 @@ class Loader : public FieldContext {
     guarded([&] { main_ = std::make_unique<json>(parse(text, nullptr, 0)); });
   }
 
-  /// Builds the scene from the parsed text, then lets go of everything only loading needed.
+  /// Builds the scene from the parsed text, except the parts included "later", then lets go
+  /// of everything only loading needed.
   void build() {
     guarded([&] {
       json& doc = *main_;
@@ -103,12 +107,57 @@ class Loader : public FieldContext {
       build_node(doc["root"], nullptr, 1);
       // The pending nodes hold what they still need; the rest of the document can go.
       main_.reset();
-      // Behaviours are made once every node exists, and their fields are read once every
-      // behaviour exists, so references may point anywhere in the tree.
-      for (auto& p : pending_) create_behaviours(p);
-      for (auto& p : pending_) read_fields(p);
-      for (auto& p : pending_) bind_button(p);
+      finish_pending();
     });
+    let_go();
+  }
+
+  bool has_later_parts() const { return !later_.empty(); }
+
+  /// Builds the parts included "later", each at its place among its siblings. The rest of the
+  /// scene exists by then, so their references may point anywhere in the tree; a part whose
+  /// parent was destroyed in the meantime is left out. In a running scene the parts wake
+  /// only once they are whole.
+  void build_later() {
+    scene_.build_then_activate([&] {
+      std::vector<Node*> tops;
+      guarded([&] {
+        building_later_ = true;
+        // Later nodes already put under each parent: the places were counted without them.
+        std::map<const Node*, size_t> put;
+        for (LaterPart& part : later_) {
+          Node* parent = part.parent.get();
+          if (!parent) continue;
+          size_t& shift = put[parent];
+          const size_t at = part.index + shift;
+          const size_t before = static_cast<size_t>(parent->child_count());
+          file_ = files_[part.including_file];
+          file_index_ = part.including_file;
+          include_chain_ = part.include_chain;
+          build_file(part.file, *parent, part.parent_level, at);
+          const size_t added = static_cast<size_t>(parent->child_count()) - before;
+          for (size_t i = 0; i < added; ++i)
+            tops.push_back(parent->child(static_cast<int>(at + i)));
+          shift += added;
+        }
+        finish_pending();
+      });
+      later_.clear();
+      let_go();
+      return tops;
+    });
+  }
+
+ private:
+  // Behaviours are made once every node exists, and their fields are read once every
+  // behaviour exists, so references may point anywhere in the tree built so far.
+  void finish_pending() {
+    for (auto& p : pending_) create_behaviours(p);
+    for (auto& p : pending_) read_fields(p);
+    for (auto& p : pending_) bind_button(p);
+  }
+
+  void let_go() {
     std::vector<PendingNode>().swap(pending_);
     include_texts_.clear();
     resolved_.clear();
@@ -116,7 +165,6 @@ class Loader : public FieldContext {
     main_.reset();
   }
 
- private:
   // Whatever else goes wrong while loading (the file system, memory, a behaviour) is still one
   // refusal naming the place.
   template <class Step>
@@ -147,6 +195,15 @@ class Loader : public FieldContext {
   struct OpenFile {
     std::string name;  // as the scene names it
     std::string full_path;
+  };
+  // An include marked "later", set aside until the rest of the scene is built.
+  struct LaterPart {
+    NodeRef parent;
+    size_t index = 0;  // its place among the parent's children built before it
+    int parent_level = 0;
+    Asset file;
+    size_t including_file = 0;  // index in files_
+    std::vector<OpenFile> include_chain;
   };
 
   // A path without ".." steps is resolved by its folder, once per folder, and one look at the
@@ -309,7 +366,8 @@ class Loader : public FieldContext {
     }
   }
 
-  void build_node(json& j, Node* parent, int level) {
+  // A node below parent (the root when there is none), at `index` among its children.
+  void build_node(json& j, Node* parent, int level, size_t index = Scene::kLastChild) {
     if (!j.is_object()) {
       at_parent(parent);
       fail("expected a node object, found " + json_kind(j));
@@ -323,7 +381,7 @@ class Loader : public FieldContext {
       node_tail_ = concat("/", j["name"].get<std::string>());
       fail(too_deep());
     }
-    Node& n = scene_.create_node(j["name"].get<std::string>(), parent);
+    Node& n = scene_.create_node(j["name"].get<std::string>(), parent, index);
     at_node(n);
     only_keys(j,
               {"name", "active", "tag", "position", "scale", "rotation", "sprite", "collider",
@@ -379,9 +437,17 @@ class Loader : public FieldContext {
   // {"include": "rooms/bg1.json"} in a children list stands for the node, or the array of
   // nodes, in that file. Paths are relative to the main scene file's folder. A file included
   // twice is read once; a file that includes itself, directly or through others, is refused.
+  // With "later": true the file's nodes are built once the rest of the scene is.
   void build_included(const json& c, Node& parent, int parent_level) {
     at_parent(&parent);
-    if (c.size() != 1 || !c["include"].is_string()) fail("an include is {\"include\": \"file\"}");
+    const bool later_key = c.contains("later");
+    if (c.size() != (later_key ? 2u : 1u) || !c["include"].is_string())
+      fail("an include is {\"include\": \"file\"}, with \"later\": true or false at most");
+    bool later = false;
+    if (later_key) {
+      field_ = "later";
+      FieldCodec<bool>::read(c["later"], later, *this);
+    }
     Asset file;
     field_ = "include";
     resolve_asset(c["include"].get<std::string>(), file);
@@ -393,10 +459,21 @@ class Loader : public FieldContext {
       fail(concat(cycle, file.path));
     }
     field_.clear();
+    if (later && !building_later_) {
+      later_.push_back(LaterPart{parent.ref(), static_cast<size_t>(parent.child_count()),
+                                 parent_level, file, file_index_, include_chain_});
+      return;
+    }
+    build_file(file, parent, parent_level, Scene::kLastChild);
+  }
+
+  // The nodes of an included file below parent, the first at `index` among its children.
+  void build_file(const Asset& file, Node& parent, int parent_level, size_t index) {
     const std::string outer = file_;
     const size_t outer_index = file_index_;
     auto found = include_texts_.find(file.full_path);
     if (found == include_texts_.end()) {
+      at_parent(&parent);
       FileRead text = read_scene_text(file.full_path);
       if (!text.read()) fail(cannot_open(concat("the included file '", file.path, "'"), text));
       found = include_texts_.emplace(file.full_path, std::move(text.bytes)).first;
@@ -409,10 +486,11 @@ class Loader : public FieldContext {
     file_ = file.full_path;
     file_index_ = files_.size() - 1;
     include_chain_.push_back({file.path, file.full_path});
+    auto next = [&index] { return index == Scene::kLastChild ? index : index++; };
     if (nodes.is_array()) {
-      for (json& n : nodes) build_node(n, &parent, parent_level + 1);
+      for (json& n : nodes) build_node(n, &parent, parent_level + 1, next());
     } else {
-      build_node(nodes, &parent, parent_level + 1);
+      build_node(nodes, &parent, parent_level + 1, next());
     }
     include_chain_.pop_back();
     file_ = outer;
@@ -618,6 +696,8 @@ class Loader : public FieldContext {
   std::vector<std::string> files_;  // every file that nodes were read from
   size_t file_index_ = 0;
   std::vector<OpenFile> include_chain_;  // the main file and the includes being read
+  std::vector<LaterPart> later_;
+  bool building_later_ = false;
   // The texts of included files by full path: a file included twice is read once.
   std::map<std::string, std::string> include_texts_;
   std::unordered_map<std::string, Resolved> resolved_;
@@ -629,27 +709,45 @@ class Loader : public FieldContext {
 
 }  // namespace
 
+namespace {
+
+// Builds the parts included "later" as `when` asks. The loader goes with the scene's work.
+void schedule_later_parts(std::unique_ptr<Loader> loader, Scene& scene, LaterParts when) {
+  if (!loader->has_later_parts()) return;
+  if (when == LaterParts::with_the_rest) {
+    loader->build_later();
+    return;
+  }
+  scene.after_first_frame(
+      [shared = std::shared_ptr<Loader>(std::move(loader))] { shared->build_later(); });
+}
+
+}  // namespace
+
 std::unique_ptr<Scene> load_scene_text(const std::string& text, const fs::path& file,
-                                       Platform& platform, const BehaviourRegistry& registry) {
+                                       Platform& platform, const BehaviourRegistry& registry,
+                                       LaterParts when) {
   auto scene = std::make_unique<Scene>(platform);
-  Loader loader(file, *scene, registry);
-  loader.parse_main(text);
-  loader.build();
+  auto loader = std::make_unique<Loader>(file, *scene, registry);
+  loader->parse_main(text);
+  loader->build();
+  schedule_later_parts(std::move(loader), *scene, when);
   return scene;
 }
 
 std::unique_ptr<Scene> load_scene(const fs::path& file, Platform& platform,
-                                  const BehaviourRegistry& registry) {
+                                  const BehaviourRegistry& registry, LaterParts when) {
   auto scene = std::make_unique<Scene>(platform);
-  Loader loader(file, *scene, registry);
+  auto loader = std::make_unique<Loader>(file, *scene, registry);
   {
     // The text is not needed once it is parsed.
     const FileRead text = read_scene_text(file);
     if (!text.read())
       throw LoadError(concat(file.string(), ": ", cannot_open("the scene file", text)));
-    loader.parse_main(text.bytes);
+    loader->parse_main(text.bytes);
   }
-  loader.build();
+  loader->build();
+  schedule_later_parts(std::move(loader), *scene, when);
   return scene;
 }
 

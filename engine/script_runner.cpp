@@ -9,6 +9,7 @@
 
 #include "engine/decimal_text.h"
 #include "engine/driven_machine.h"
+#include "engine/field_codec.h"
 #include "engine/node.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
@@ -70,6 +71,11 @@ int script_whole_number(const std::string& text) {
 
 Node& ScriptRunner::Context::node(const std::string& path) const {
   Node* n = scene.root().find(path);
+  if (!n) {
+    // A script may look at a room in the first frame, before the scene builds it.
+    scene.run_after_first_frame_now();
+    n = scene.root().find(path);
+  }
   if (!n) throw ScriptFailure("no node at path '" + path + "'");
   return *n;
 }
@@ -273,6 +279,10 @@ int ScriptRunner::run(std::istream& script, const std::string& script_name, std:
     } catch (const ScriptFailure& f) {
       errors << script_name << ":" << line.number << ": " << f.what() << "\n";
       return kFailed;
+    } catch (const LoadError&) {
+      // A part of the scene built after the first frame was refused: the game's fault, not
+      // the script's, and reported as a refused scene is.
+      throw;
     } catch (const std::exception& e) {
       errors << script_name << ":" << line.number << ": the game failed: " << e.what() << "\n";
       return kFailed;

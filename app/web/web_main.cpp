@@ -30,6 +30,7 @@ EM_JS(char*, corvina_js_scene_path, (), {
 });
 EM_JS(void, corvina_js_started, (int ok), { if (Module.corvinaStarted) Module.corvinaStarted(ok); });
 EM_JS(void, corvina_js_first_frame, (), { if (Module.corvinaFirstFrame) Module.corvinaFirstFrame(); });
+EM_JS(void, corvina_js_failed, (), { if (Module.corvinaFailed) Module.corvinaFailed(); });
 EM_JS(void, corvina_js_phase, (const char* phase),
       { if (Module.corvinaPhase) Module.corvinaPhase(UTF8ToString(phase)); });
 // clang-format on
@@ -90,7 +91,16 @@ void WebGame::record_frame_work(double ms) {
 }
 
 void WebGame::step(float seconds) {
-  scene->step(seconds);
+  try {
+    scene->step(seconds);
+  } catch (const LoadError& e) {
+    // A part of the scene built after the first frame was refused: the game stops there and
+    // the page says so, as for a scene refused before it started.
+    platform.log_warning(e.what());
+    emscripten_cancel_main_loop();
+    corvina_js_failed();
+    return;
+  }
   clock_seconds += seconds;
 }
 
@@ -158,7 +168,8 @@ int main() {
   const std::string scene_path = path;
   free(path);
   try {
-    game->scene = load_scene(scene_path, game->platform, game_behaviours());
+    game->scene =
+        load_scene(scene_path, game->platform, game_behaviours(), LaterParts::after_first_frame);
   } catch (const std::exception& e) {
     game->platform.log(e.what());
     corvina_js_started(0);

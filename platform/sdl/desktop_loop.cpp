@@ -89,9 +89,10 @@ bool DesktopFrames::run(float dt) {
   if (pointer.shown) renderer_->draw_pointer(cursor.image, cursor.hot_spot, pointer.at);
   SDL_RenderPresent(renderer);
   if (redraw_ == Redraw::on_change) on_screen_.keep(paints, pointer, size);
-  // The first frame waited only for its own pictures; the others follow a few a frame, from
-  // the next frame on, so that nothing stands between the first present and the screen.
-  if (++presented_ == 1) queue_pictures(scene_.root(), renderer_->textures());
+  // The first frame waited only for its own pictures; the others follow a few a frame, so that
+  // nothing stands between the first present and the screen. They are gathered once the
+  // second frame is drawn: it began by building what the scene left for after the first.
+  if (++presented_ == 2) queue_pictures(scene_.root(), renderer_->textures());
   return true;
 }
 

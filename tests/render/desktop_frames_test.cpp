@@ -88,11 +88,17 @@ TEST_P(DesktopFramesTest, PicturesNotOnShowAreLoadedInTheFramesAfterTheFirst) {
   square("in_room", kGreen, {1, 0});
   square("also_in_room", kBlue, {-1, 0});
   root = saved_root;
+  // What the scene builds when the second frame begins (its rooms, when loaded title first).
+  scene->after_first_frame([&] {
+    root = &room;
+    square("built_later", kRed, {0, 1});
+    root = saved_root;
+  });
   DesktopFrames frames(*scene, *platform);
-  for (int i = 0; i < 10 && (frames.presented() == 0 || frames.pictures_to_load() > 0); ++i)
+  for (int i = 0; i < 10 && (frames.presented() < 2 || frames.pictures_to_load() > 0); ++i)
     ASSERT_TRUE(frames.run(1 / 60.0f));
   EXPECT_EQ(frames.pictures_to_load(), 0);
-  EXPECT_EQ(frames.pictures_loaded(), 3) << "the room's pictures before the room shows";
+  EXPECT_EQ(frames.pictures_loaded(), 4) << "the room's pictures before the room shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, DesktopFramesTest, ::testing::ValuesIn(kBothRenderers),
