@@ -285,7 +285,10 @@ class Loader : public FieldContext {
     for (size_t i = 0; i < fault.steps.size(); ++i) {
       const JsonStep& s = fault.steps[i];
       const json& c = *s.container;
-      if (i == 0 && parent && c.is_object()) in = In::node;
+      if (i == 0 && parent && c.is_object()) {
+        in = In::node;
+        unnamed = "(unnamed)";  // an included file of one node
+      }
       if (in == In::node) {
         add_node_name(c, unnamed);
         if (++level > kMaxNodeLevels) fail(too_deep());
