@@ -16,6 +16,11 @@ before(async () => {
     '/missing/corvina_web.data': (req, res) => { res.writeHead(404); res.end(); },
     '/missing/corvina_web.js': (req, res) => { res.writeHead(404); res.end(); },
     '/broken_scene.json': (req, res) => { res.writeHead(200, { 'Content-Type': 'application/json' }); res.end('{"root": 3}'); },
+    // The close-up views built after the first frame, away from the container they name.
+    '/broken_later_scene.json': (req, res) => {
+      res.writeHead(200, { 'Content-Type': 'application/json' });
+      res.end('{"root": {"name": "Canvas", "children": [{"include": "scene/zoom_views.json", "later": true}]}}');
+    },
   });
 });
 after(async () => { await server.stop(); });
@@ -82,6 +87,7 @@ const kFailures = [
   { name: 'the data file missing', route: '/missing/corvina_web.data' },
   { name: 'the game script missing', route: '/missing/corvina_web.js' },
   { name: 'a scene that does not load', query: '?scene=/broken_scene.json' },
+  { name: 'a part built after the first frame that does not load', query: '?scene=/broken_later_scene.json' },
 ];
 
 for (const c of kFailures) {
