@@ -23,6 +23,9 @@ using test_support::CaseName;
 using test_support::PrintTo;
 using test_support::TempFolder;
 
+// Set by the build (cmake/cxx_runtime.cmake).
+constexpr bool kExecutableCarriesTheRuntime = CORVINA_EXECUTABLE_CARRIES_CXX_RUNTIME;
+
 // The game's data, every part of it but `left_out`; `scene_json` replaces the scene's file.
 fs::path game_data(const fs::path& folder, const std::string& left_out,
                    const std::string& scene_json) {
@@ -104,9 +107,7 @@ Bindings read_bindings(const fs::path& folder) {
 }
 
 TEST(OneCxxRuntimeTest, NoLibraryOfTheScreenshotUsesTheSharedRuntime) {
-#if !CORVINA_EXECUTABLE_CARRIES_CXX_RUNTIME
-  GTEST_SKIP() << "this build links the shared C++ runtime";
-#endif
+  if (!kExecutableCarriesTheRuntime) GTEST_SKIP() << "this build links the shared C++ runtime";
   TempFolder folder("corvina-runtime");
   const fs::path png = folder.path() / "title.png";
   const ProcessOutcome run =
