@@ -1,6 +1,6 @@
-# Whether the executable links the C++ runtime in. A headless start loads the shared runtime
-# (and has its relocations done) for a few milliseconds of work; linked in, only what the game
-# uses comes along. Needs the runtime's static archive (GCC's libstdc++.a, libstdc++-dev).
+# Whether the executable links the C++ runtime in. Finding, mapping and relocating the shared
+# runtime was a tenth of a headless start (0.45 of 4.6 ms); linked in, the start pays for the
+# part it runs. Needs the runtime's static archive (GCC's libstdc++.a, libstdc++-12-dev).
 option(CORVINA_STATIC_CXX_RUNTIME "Link the C++ runtime into the executable" ON)
 
 # Sets `out` to the shared C++ runtime that g++ links by default (libstdc++.so) when the
