@@ -70,7 +70,8 @@ TEST_P(TitleFirst, TheSecondFrameHasTheSceneAWholeLoadHas) {
   EXPECT_LT(node_count(title_first->root()) * 4, all) << "the first frame builds the title's part";
   whole->step(1 / 60.0f);
   title_first->step(1 / 60.0f);
-  const std::vector<std::string> got = describe(title_first->root()), want = describe(whole->root());
+  const std::vector<std::string> got = describe(title_first->root()),
+                                 want = describe(whole->root());
   EXPECT_EQ(got.size(), want.size());
   for (size_t i = 0; i < std::min(got.size(), want.size()); ++i)
     ASSERT_EQ(got[i], want[i]) << "the first difference";
