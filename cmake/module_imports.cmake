@@ -14,8 +14,11 @@
 # part of it shares. A part of the runtime's symbols alone would not do: a library would make
 # an object with one copy and destroy it with the other.
 
-function(undefined_symbols file kinds out)
-  execute_process(COMMAND ${NM} -D ${file} OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
+# The dynamic symbols of `file` (nm -D, with `options`) whose kind letter matches the regex
+# character class `kinds`.
+function(dynamic_symbols file options kinds out)
+  execute_process(COMMAND ${NM} -D ${options} ${file} OUTPUT_VARIABLE symbols
+    RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "${NM} cannot read the symbols of ${file}")
   endif()
@@ -35,23 +38,12 @@ function(write_if_changed file content)
   file(REMOVE ${file}.new)
 endfunction()
 
-undefined_symbols(${MODULE} "UVWuvw" imports)
+dynamic_symbols(${MODULE} "" "UVWuvw" imports)
 
 if(RUNTIME)
   get_filename_component(runtime_file ${RUNTIME} REALPATH)
-  execute_process(COMMAND ${NM} -D --defined-only ${runtime_file} OUTPUT_VARIABLE defined
-    RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "${NM} cannot read the symbols of ${runtime_file}")
-  endif()
-  string(REPLACE "\n" ";" defined_lines "${defined}")
-  set(runtime_names)
-  foreach(line IN LISTS defined_lines)
-    # Version nodes (GLIBCXX_3.4, ...) are absolute symbols, not the runtime's code or data.
-    if(line MATCHES "^[0-9a-f]+ [^A] ([^@ ]+)")
-      list(APPEND runtime_names "${CMAKE_MATCH_1}")
-    endif()
-  endforeach()
+  # Version nodes (GLIBCXX_3.4, ...) are absolute symbols, not the runtime's code or data.
+  dynamic_symbols(${runtime_file} "--defined-only" "^A" runtime_names)
   # A name the runtime exports in two versions is one symbol of the archive.
   list(REMOVE_DUPLICATES runtime_names)
   set(pulls "")
